@@ -1,0 +1,28 @@
+#include "platform/hardware/HardwareLog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/hardware/HostDescription.h"
+
+namespace TVQ {
+
+bool appendToHardwareLog(const nlohmann::ordered_json& entry, const char* fileName) {
+    // A text that was cut to fit a trap may end in half a character.
+    const auto line = entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    const std::filesystem::path directory = hostPath("/var/log/tvq");
+    std::error_code ignored;  // the open reports it
+    std::filesystem::create_directories(directory, ignored);
+
+    const int file = open((directory / fileName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (file < 0) {
+        return false;
+    }
+    // One write, so that the lines of two providers do not mix.
+    const bool written = write(file, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    return close(file) == 0 && written;
+}
+
+}  // namespace TVQ

@@ -1,0 +1,138 @@
+#include "platform/hardware/HostDescription.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+namespace TVQ {
+namespace {
+
+using Clock = std::chrono::system_clock;
+
+std::string readFile(const std::string& path) {
+    const auto close = [](std::FILE* opened) { std::fclose(opened); };
+    const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "re"), close);
+    std::string text;
+    char block[8192];
+    while (file && std::feof(file.get()) == 0 && std::ferror(file.get()) == 0) {
+        text.append(block, std::fread(block, 1, sizeof block, file.get()));
+    }
+    if (!file || std::ferror(file.get()) != 0) {
+        throw DescriptionError(path + ": " + std::generic_category().message(errno));
+    }
+    return text;
+}
+
+/// What tells one version of a file from the next without reading it.
+struct FileStamp {
+    std::string path;
+    bool missing = false;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::chrono::nanoseconds changed{};
+
+    static FileStamp of(std::string path) {
+        struct stat status {};
+        const bool missing = stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+        const auto changed =
+            std::chrono::seconds(status.st_ctim.tv_sec) + std::chrono::nanoseconds(status.st_ctim.tv_nsec);
+        return {std::move(path), missing, status.st_ino, status.st_size, changed};
+    }
+
+    /// File times are coarse: until a tick has passed, another write could leave the stamp as it is.
+    bool settled() const {
+        using namespace std::chrono_literals;
+        const bool wholeSeconds = changed % 1s == 0s;
+        return std::chrono::abs(Clock::now().time_since_epoch() - changed) > (wholeSeconds ? 2000ms : 25ms);
+    }
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+class DescriptionFile {
+public:
+    std::shared_ptr<const HostDescription> current() {
+        const std::lock_guard lock(_mutex);
+        if (auto stamp = FileStamp::of(hostDescriptionPath()); stamp != _settledStamp) {
+            const bool settled = stamp.settled();
+            const bool read = follow(stamp);
+            _settledStamp = settled && read ? std::optional(std::move(stamp)) : std::nullopt;
+        }
+        return _description;
+    }
+
+private:
+    /// False when the file could not be read, which may pass without the file changing.
+    bool follow(const FileStamp& stamp) {
+        if (stamp.missing) {
+            _text.reset();
+            _description = std::make_shared<const HostDescription>();
+            report(stamp.path + ": no such file, so this host has no hardware");
+            return true;
+        }
+        bool read = false;
+        try {
+            auto text = readFile(stamp.path);
+            read = true;
+            if (text != _text) {
+                _text.reset();
+                _description = std::make_shared<const HostDescription>(parseHostDescription(text, stamp.path));
+                _text = std::move(text);
+                Logger::setLevel(_description->settings.logLevel);
+            }
+            _reported.clear();
+        } catch (const DescriptionError& error) {
+            report(error.what());
+        }
+        return read;
+    }
+
+    void report(const std::string& error) {
+        if (std::exchange(_reported, error) != error) {
+            Logger("HostDescription").error("%s", error.c_str());
+        }
+    }
+
+    std::mutex _mutex;
+    std::optional<FileStamp> _settledStamp;
+    std::optional<std::string> _text;  // that of `_description`
+    std::string _reported;
+    std::shared_ptr<const HostDescription> _description = std::make_shared<const HostDescription>();
+};
+
+// A plain pointer: a thread-local object with a destructor would keep the library from being unloaded.
+thread_local const std::shared_ptr<const HostDescription>* hostOfThisMoment = nullptr;
+
+}  // namespace
+
+std::string hostPath(std::string_view path) {
+    const char* root = std::getenv("TVQ_ROOT");
+    return std::string(root != nullptr ? root : "").append(path);
+}
+
+std::string hostDescriptionPath() {
+    return hostPath("/etc/cim/host.json");
+}
+
+HostDescription readHostDescription(const std::string& path) {
+    return parseHostDescription(readFile(path), path);
+}
+
+std::shared_ptr<const HostDescription> currentHost() {
+    static DescriptionFile file;
+    return hostOfThisMoment != nullptr ? *hostOfThisMoment : file.current();
+}
+
+HardwareMoment::HardwareMoment() : _host(currentHost()), _outer(std::exchange(hostOfThisMoment, &_host)) {}
+
+HardwareMoment::~HardwareMoment() {
+    hostOfThisMoment = _outer;
+}
+
+}  // namespace TVQ

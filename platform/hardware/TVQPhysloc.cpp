@@ -1,0 +1,69 @@
+#include "platform/hardware/TVQPhysloc.h"
+
+#include <atomic>
+#include <charconv>
+
+#include "platform/hardware/HostDescription.h"
+#include "platform/util/Text.h"
+
+std::string BMC_physloc_to_str(const physloc_t& location) {
+    return TVQ::join(location.bytes, "-", [](unsigned byte) {
+        constexpr std::string_view kDigits = "0123456789ABCDEF";
+        return std::string{kDigits[byte / 16], kDigits[byte % 16]};
+    });
+}
+
+namespace TVQ {
+namespace {
+
+constexpr std::uint16_t kSlotKind = 3;
+
+std::atomic<int> openCount{0};
+
+}  // namespace
+
+void TVQPhysloc::init() {
+    ++openCount;
+}
+
+void TVQPhysloc::close() {
+    --openCount;
+}
+
+std::string TVQPhysloc::physlocToHWLocation(const physloc_t& location) {
+    switch (location.type()) {
+        case physloc_t::Type::External:
+            return "Location";
+        case physloc_t::Type::Embedded:
+            return "Embedded";
+        default:
+            return concat("Slot ", location.slot());
+    }
+}
+
+std::string TVQPhysloc::physlocToUniqueID(const std::string& prefix, const physloc_t& location, int index) {
+    const bool inSlot = location.type() == physloc_t::Type::PciSlot;
+    return inSlot ? concat(prefix, ':', location.slot(), '-', index) : concat(prefix, ':', index);
+}
+
+std::optional<LocationInfo> TVQPhysloc::createLocationInfoVectors(const physloc_t& location) {
+    if (openCount <= 0 || currentHost()->faults.fails("createLocationInfoVectors")) {
+        return std::nullopt;
+    }
+    if (location == BMC_physloc_NULL) {
+        return LocationInfo{};
+    }
+    return LocationInfo{{concat(location.slot())}, {kSlotKind}};
+}
+
+std::optional<LocationInfo> TVQPhysloc::createLocationInfoVectors(const std::string& locationText) {
+    physloc_t location;
+    for (std::size_t position = 0; position < location.bytes.size() && position * 3 + 2 <= locationText.size();
+         ++position) {
+        const char* digits = &locationText[position * 3];
+        std::from_chars(digits, digits + 2, location.bytes[position], 16);
+    }
+    return BMC_physloc_to_str(location) == locationText ? createLocationInfoVectors(location) : std::nullopt;
+}
+
+}  // namespace TVQ
