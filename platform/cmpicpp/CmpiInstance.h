@@ -28,8 +28,12 @@ public:
         }
     }
 
-    /// Repeats one key of the path as the next property.
-    void addKeyProperty(const char* name) { addProperty(name, _path.getKeys().at(name)); }
+    /// Repeats these keys of the path as the next properties.
+    void addKeyProperties(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            addProperty(name, _path.getKeys().at(name));
+        }
+    }
 
     /// Repeats, in their order, the keys that are no properties yet.
     void addKeyProperties() {

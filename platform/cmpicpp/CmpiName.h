@@ -16,6 +16,11 @@ constexpr bool equalNames(std::string_view left, std::string_view right) {
                       [](char a, char b) { return toLower(a) == toLower(b); });
 }
 
+constexpr std::weak_ordering compareNames(std::string_view left, std::string_view right) {
+    return std::lexicographical_compare_three_way(left.begin(), left.end(), right.begin(), right.end(),
+                                                  [](char a, char b) { return toLower(a) <=> toLower(b); });
+}
+
 /// The name of a class, property, role, method or namespace. It keeps its case, and comparing ignores it.
 class CmpiName {
 public:
@@ -29,11 +34,7 @@ public:
 
     bool operator==(const char* other) const { return equalNames(_text, other); }
     bool operator==(const CmpiName& other) const { return equalNames(_text, other._text); }
-    std::weak_ordering operator<=>(const CmpiName& other) const {
-        return std::lexicographical_compare_three_way(_text.begin(), _text.end(), other._text.begin(),
-                                                      other._text.end(),
-                                                      [](char a, char b) { return toLower(a) <=> toLower(b); });
-    }
+    std::weak_ordering operator<=>(const CmpiName& other) const { return compareNames(_text, other._text); }
 
 private:
     std::string _text;

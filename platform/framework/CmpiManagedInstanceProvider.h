@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/framework/CmpiManagedInstanceCollection.h"
+#include "platform/hardware/HostDescription.h"
+#include "platform/logger/Logger.h"
+
+namespace TVQ {
+
+/// A provider that answers the read operations from a collection, and keeps the indication switch.
+class CmpiManagedInstanceProvider : public CmpiCpp::CmpiProvider {
+public:
+    using AssociationFilter = CmpiCpp::AssociationFilter;
+    using CmpiInstanceResult = CmpiCpp::CmpiInstanceResult;
+    using CmpiObjectPathResult = CmpiCpp::CmpiObjectPathResult;
+
+    int getProviderCode() const override { return 2; }
+    CmpiCpp::CmpiBroker getBroker() const override;
+
+    void enumInstanceNames(CmpiContext context, const CmpiObjectPath& path, CmpiObjectPathResult& result) override;
+    void enumInstances(CmpiContext context, const CmpiObjectPath& path, CmpiInstanceResult& result) override;
+    void getInstance(CmpiContext context, const CmpiObjectPath& path, CmpiInstanceResult& result) override;
+
+    void associators(CmpiContext context, const CmpiObjectPath& path, const AssociationFilter& filter,
+                     CmpiInstanceResult& result) override;
+    void associatorNames(CmpiContext context, const CmpiObjectPath& path, const AssociationFilter& filter,
+                         CmpiObjectPathResult& result) override;
+    void references(CmpiContext context, const CmpiObjectPath& path, const AssociationFilter& filter,
+                    CmpiInstanceResult& result) override;
+    void referenceNames(CmpiContext context, const CmpiObjectPath& path, const AssociationFilter& filter,
+                        CmpiObjectPathResult& result) override;
+
+    // Indications stay on after the last filter has gone, until they are disabled.
+    void authorizeFilter(CmpiContext context) override { _ensureInstancesBuilt(context); }
+    void mustPoll(CmpiContext context) override { _ensureInstancesBuilt(context); }
+    void activateFilter(CmpiContext context) override;
+    void deActivateFilter(CmpiContext context) override { _ensureInstancesBuilt(context); }
+    void enableIndications() override { _indicationsActive = true; }
+    void disableIndications() override { _indicationsActive = false; }
+
+protected:
+    CmpiManagedInstanceProvider(CmpiCpp::CmpiBroker broker, Logger logger, SharedPaths sharedPaths);
+
+    /// The right to use the collection and its objects. They all see the hardware of one moment.
+    class Access {
+    public:
+        explicit Access(CmpiManagedInstanceProvider& provider) : _lock(provider._instanceMutex) {}
+
+    private:
+        std::lock_guard<std::mutex> _lock;
+        HardwareMoment _moment;
+    };
+
+    /// Called, without `Access`, before every read and filter operation; for a provider that builds its objects late.
+    virtual void _ensureInstancesBuilt(CmpiContext /*context*/) {}
+
+    Logger _logger;
+    CmpiManagedInstanceCollection _instanceCollection;
+    std::atomic<bool> _indicationsActive{false};
+
+private:
+    Access accessForReading(CmpiContext context);
+
+    std::mutex _instanceMutex;
+};
+
+}  // namespace TVQ

@@ -1,0 +1,25 @@
+#include "providers/velora/controller/ControllerElement.h"
+
+#include "providers/velora/identity/ControllerIdentity.h"
+#include "providers/velora/identity/ElementPaths.h"
+
+namespace TVQ {
+
+std::string ControllerElement::systemName() const {
+    return getControllerSystemName(snapshot(), getControllerIndex());
+}
+
+std::string ControllerElement::serialNumberKey() const {
+    return snapshot().getControllerSerialNumber().value_or(numberedClassName());
+}
+
+CmpiObjectPath ControllerElement::makeSystemScopedPath(const char* keyName, const std::string& key) const {
+    return makePath({
+        {"CreationClassName", getClassName()},
+        {"SystemCreationClassName", kArraySystemClassName},
+        {"SystemName", systemName()},
+        {keyName, key},
+    });
+}
+
+}  // namespace TVQ
