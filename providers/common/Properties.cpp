@@ -19,6 +19,12 @@ void addEnabledStates(CmpiInstance& instance) {
     instance.addProperty("RequestedState", std::uint16_t{12});  // not applicable
 }
 
+void addExtentStatus(CmpiInstance& instance, bool rebuilding) {
+    constexpr std::uint16_t kNotApplicable = 2;
+    constexpr std::uint16_t kRebuild = 11;
+    instance.addProperty("ExtentStatus", CmpiCpp::uint16Array({rebuilding ? kRebuild : kNotApplicable}));
+}
+
 void addMajorAndMinorVersion(CmpiInstance& instance, std::string_view version) {
     instance.addProperty("MajorVersion", TVQUtil::stringVersionToMajor(version));
     instance.addProperty("MinorVersion", TVQUtil::stringVersionToMinor(version));

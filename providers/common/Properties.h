@@ -25,6 +25,9 @@ void addTexts(CmpiCpp::CmpiInstance& instance, std::initializer_list<const char*
 /// `EnabledDefault`, `EnabledState` and `RequestedState` of an element that cannot be switched.
 void addEnabledStates(CmpiCpp::CmpiInstance& instance);
 
+/// `ExtentStatus` of a drive's extent or of a volume.
+void addExtentStatus(CmpiCpp::CmpiInstance& instance, bool rebuilding);
+
 /// `MajorVersion` and `MinorVersion`, each if the version has it.
 void addMajorAndMinorVersion(CmpiCpp::CmpiInstance& instance, std::string_view version);
 
