@@ -11,6 +11,7 @@ namespace TVQ {
 
 inline constexpr const char* kNotAvailable = "N/A";
 inline constexpr std::uint16_t kFirmwareClassification = 10;
+inline constexpr const char* kStorageDeviceCategory = "Storage Device";
 
 enum class RemovalConditions : std::uint16_t { NotApplicable = 2, WhenOff = 3, WhenOnOrOff = 4 };
 

@@ -31,7 +31,7 @@ CmpiInstance DiskFirmware::getInstance() const {
     addVersion(instance, disk);
     instance.addProperty("TargetTypes", stringArray({disk.getModel()}));
     if (!disk.getModel().empty()) {
-        addIdentityInfo(instance, disk.getModel(), "Storage Device");
+        addIdentityInfo(instance, disk.getModel(), kStorageDeviceCategory);
     }
     return instance;
 }

@@ -26,7 +26,7 @@ CmpiInstance TVQ_VXEnclosureFirmware::getInstance() const {
     if (const auto& model = enclosure.getModel(); !model.empty()) {
         instance.addProperty("ElementName", model);
         instance.addProperty("TargetTypes", stringArray({model}));
-        addIdentityInfo(instance, model, "Storage Device");
+        addIdentityInfo(instance, model, kStorageDeviceCategory);
     }
     return instance;
 }
