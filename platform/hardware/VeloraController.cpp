@@ -93,6 +93,14 @@ VeloraController::DiskVectorSnapshot VeloraController::readDiskVectors() {
     return {{getAllEnclosures(), getAllPhysicalDisks(), getAllLogicalDisks()}, count};
 }
 
+void VeloraController::setLastDiskVectors(const DiskVectorSnapshot& snapshot) noexcept {
+    _lastDiskVectors = snapshot;
+    _lastConsumedPhysicalBytes = 0;
+    for (const auto& volume : getLastLogicalDisks()) {
+        _lastConsumedPhysicalBytes += volume.getConsumedPhysicalBytes();
+    }
+}
+
 bool VeloraController::identifyPhysicalDisks(const std::vector<const VeloraPhysicalDisk*>& disks,
                                              std::uint32_t duration) {
     std::vector<int> ids(disks.size());

@@ -48,7 +48,7 @@ public:
 
     // Accepting a snapshot consumes its count.
     void setLastVXData(const DataSnapshot& snapshot) noexcept { _lastData = snapshot; }
-    void setLastDiskVectors(const DiskVectorSnapshot& snapshot) noexcept { _lastDiskVectors = snapshot; }
+    void setLastDiskVectors(const DiskVectorSnapshot& snapshot) noexcept;
     void setConsumedPossibleSignificantDiskVectorChangeCount(unsigned count) { _consumedSignificantCount = count; }
 
     unsigned getConsumedControllerDataCount() const { return _lastData.count; }
@@ -62,6 +62,8 @@ public:
     const VeloraEnclosures& getLastAllEnclosures() const { return _lastDiskVectors.reading.enclosures; }
     const VeloraPhysicalDisks& getLastAllPhysicalDisks() const { return _lastDiskVectors.reading.physicalDisks; }
     const VeloraLogicalDisks& getLastLogicalDisks() const { return _lastDiskVectors.reading.logicalDisks; }
+    /// Of all those logical drives together.
+    std::uint64_t getLastConsumedPhysicalBytes() const { return _lastConsumedPhysicalBytes; }
 
     // Light the drives' lamps for `duration` tenths of a second. False when the controller refuses.
     [[nodiscard]] bool identifyPhysicalDisks(const std::vector<const VeloraPhysicalDisk*>& disks,
@@ -80,6 +82,7 @@ private:
 
     DataSnapshot _lastData;
     DiskVectorSnapshot _lastDiskVectors;
+    std::uint64_t _lastConsumedPhysicalBytes = 0;
     unsigned _consumedSignificantCount = 0;
 };
 

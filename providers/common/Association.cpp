@@ -11,4 +11,6 @@ CmpiObjectPath CimAssociation::getPath() const {
     return makePath(std::move(keys));
 }
 
+void addNoProperties(CmpiInstance& /*instance*/) {}
+
 }  // namespace TVQ

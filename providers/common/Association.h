@@ -56,7 +56,8 @@ protected:
 
 enum class KeyOrder { FirstEndFirst, SecondEndFirst };
 
-inline void addNoProperties(CmpiInstance& /*instance*/) {}
+// Not inline: that would hide it, and GCC warns of a class that is more visible than its base.
+void addNoProperties(CmpiInstance& instance);
 
 template <FixedName Name, class First, class Second, KeyOrder Order = KeyOrder::FirstEndFirst,
           void (*AddProperties)(CmpiInstance&) = addNoProperties>

@@ -1,0 +1,148 @@
+#include "providers/velora/logical/TVQ_VXStorageVolume.h"
+
+#include "platform/hardware/VeloraTexts.h"
+#include "providers/common/Health.h"
+#include "providers/common/Properties.h"
+#include "providers/velora/logical/Redundancy.h"
+
+namespace TVQ {
+namespace {
+
+constexpr std::uint16_t kNaa6NameFormat = 2;
+
+constexpr std::uint16_t kNoExtentStatus = 2;
+constexpr std::uint16_t kRebuild = 11;
+constexpr Row<VolumeStatus, std::uint16_t> kExtentStatuses[] = {
+    {VolumeStatus::InterimRecovery, kRebuild},
+    {VolumeStatus::ReadyForRebuild, kRebuild},
+    {VolumeStatus::Rebuilding, kRebuild},
+};
+
+constexpr auto kOk = Health::ok("Logical Disk is operating properly");
+constexpr auto kDegraded = Health::degraded("Logical Disk is degraded");
+constexpr auto kFailed = Health::critical("Logical Disk has failed.");
+
+constexpr StatusRow<VolumeStatus> kStatusRows[] = {
+    {VolumeStatus::Ok, kOk},
+    {VolumeStatus::Failed, kFailed},
+    {VolumeStatus::Unconfigured, kFailed},
+    {VolumeStatus::WrongDriveReplaced, kDegraded},
+    {VolumeStatus::Expanding, kDegraded},
+    {VolumeStatus::BadConnection, kDegraded},
+    {VolumeStatus::Overheating, kDegraded},
+    {VolumeStatus::InterimRecovery, kDegraded},
+    {VolumeStatus::Recovering, kDegraded},
+    {VolumeStatus::QueuedForExpansion, kDegraded},
+    {VolumeStatus::NotAvailable, kDegraded},
+    {VolumeStatus::ReadyForRebuild, kDegraded},
+    {VolumeStatus::Rebuilding, kDegraded},
+    {VolumeStatus::Shutdown, kDegraded},
+    {VolumeStatus::Erasing, kDegraded},
+    {VolumeStatus::EraseCompleted, kDegraded},
+    {VolumeStatus::MultipathDegraded, kDegraded},
+    {VolumeStatus::EncryptionKeyMissing, kFailed},
+    {VolumeStatus::EncryptedOnPlainController, kFailed},
+    {VolumeStatus::Encrypting, kDegraded},
+    {VolumeStatus::Rekeying, kDegraded},
+    {VolumeStatus::QueuedForEncryption, kOk},
+    {VolumeStatus::QueuedForRekeying, kOk},
+    {VolumeStatus::ParityInitQueued, kDegraded},
+    {VolumeStatus::ParityInitRunning, kDegraded},
+    {VolumeStatus::RapidParityInitRunning, kDegraded},
+    {VolumeStatus::RapidParityInitPending, kDegraded},
+};
+
+void addSize(CmpiInstance& instance, const VeloraLogicalDisk& volume) {
+    instance.addProperty("ConsumableBlocks", std::uint64_t{0});
+    instance.addProperty("BlockSize", std::uint64_t{static_cast<std::uint32_t>(volume.getBlockSize())});
+    instance.addProperty("DeltaReservation", std::uint8_t{0});
+    instance.addProperty("NumberOfBlocks", volume.getTotalBlocks());
+}
+
+void addFaultTolerance(CmpiInstance& instance, const VeloraLogicalDisk& volume) {
+    const auto tolerance = volume.getTolerance();
+    const auto number = std::int64_t{volume.getLogicalVolumeNumber()} + 1;
+    instance.addProperty("IsBasedOnUnderlyingRedundancy", false);
+    instance.addProperty("FaultTolerance", tolerance);
+    instance.addProperty("ElementName", concat("Logical Volume ", number, " (", toleranceToStr(tolerance), ')'));
+    instance.addProperty("NoSinglePointOfFailure", hasNoSinglePointOfFailure(tolerance));
+    if (const auto redundancy = redundancyOf(tolerance)) {
+        instance.addProperty("DataRedundancy", redundancy->data);
+        instance.addProperty("PackageRedundancy", redundancy->package);
+    }
+}
+
+void addStatus(CmpiInstance& instance, VolumeStatus status) {
+    const auto health = healthOf(status, kStatusRows, "Logical Disk Unknown");
+    // Trouble comes with the controller's own code, unless all that says is "failed".
+    if (health.state > HealthState::Ok && status != VolumeStatus::Failed) {
+        addHealthStateLast(instance,
+                           health.with(status, concat("Logical Disk Extended Status: ", statusToStr(status))));
+    } else {
+        addHealthStateLast(instance, health);
+    }
+    addEnabledStates(instance);
+    instance.addProperty("ExtentStatus", uint16Array({lookUp(kExtentStatuses, status).value_or(kNoExtentStatus)}));
+}
+
+void addProgress(CmpiInstance& instance, const VeloraLogicalDisk& volume) {
+    instance.addProperty("RapidParityPercentComplete", volume.getRapidParityPercentComplete());
+    if (const int percent = volume.getPercentComplete(); percent > 0) {
+        instance.addProperty("PercentComplete", static_cast<std::uint16_t>(percent));
+    }
+}
+
+void addCacheRole(CmpiInstance& instance, const VeloraLogicalDisk& volume) {
+    const auto type = volume.getLogicalVolumeType();
+    instance.addProperty("LogicalVolumeType", type);
+    if (type == VolumeType::Cache || type == VolumeType::Cached) {
+        instance.addProperty("RelatedLUN", volume.getRelatedLUN());
+        instance.addProperty("CacheVolumeCacheState", volume.getCacheVolumeCacheState());
+    }
+}
+
+}  // namespace
+
+CmpiObjectPath TVQ_VXStorageVolume::getPath() const {
+    return makeStorageVolumePath(snapshot(), getControllerIndex(), getSerialNumber());
+}
+
+CmpiInstance TVQ_VXStorageVolume::getInstance() const {
+    const auto& volume = record();
+    CmpiInstance instance(getPath());
+    instance.addProperty("Accelerator", _acceleratorStatus);
+    instance.addKeyProperties();
+    instance.addProperty("Name", volume.getSerialNumber());
+    instance.addProperty("NameFormat", kNaa6NameFormat);
+    addSize(instance, volume);
+    addFaultTolerance(instance, volume);
+    addStatus(instance, volume.getStatus());
+    instance.addProperty("OSName", unlessEmpty(volume.getOSName()));
+    instance.addProperty("StripeSize", static_cast<std::uint32_t>(volume.getStripeSize()));
+    instance.addProperty("Deleteable", volume.getDeleteable());
+    instance.addProperty("EncryptionStatus", volume.getEncryptionStatus());
+    addProgress(instance, volume);
+    addCacheRole(instance, volume);
+    instance.addProperty("SSDBeaconPathStatus", volume.getSSDBeaconPathStatus());
+
+    if (Logger::infoEnabled()) {
+        const auto& controller = getController();
+        _logger.info("logical volume instance %zu last physicals %zu",
+                     controller.getLastLogicalDisks().positionOf(volume),
+                     volume.logicalToAllPhysicals(controller.getLastAllPhysicalDisks()).size());
+    }
+    return instance;
+}
+
+MethodResult TVQ_VXStorageVolume::invokeMethod(const CmpiName& method, const CmpiArgs& in) const {
+    return handleIdentify(_logger, method, in, [this](std::uint32_t duration) {
+        const auto* volume = findRecord();
+        if (volume == nullptr) {
+            return false;
+        }
+        const auto disks = getController().getAllPhysicalDisks();
+        return getController().identifyPhysicalDisks(volume->logicalToAllPhysicals(disks), duration);
+    });
+}
+
+}  // namespace TVQ
