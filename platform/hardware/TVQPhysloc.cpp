@@ -16,8 +16,6 @@ std::string BMC_physloc_to_str(const physloc_t& location) {
 namespace TVQ {
 namespace {
 
-constexpr std::uint16_t kSlotKind = 3;
-
 std::atomic<int> openCount{0};
 
 }  // namespace
@@ -53,7 +51,7 @@ std::optional<LocationInfo> TVQPhysloc::createLocationInfoVectors(const physloc_
     if (location == BMC_physloc_NULL) {
         return LocationInfo{};
     }
-    return LocationInfo{{concat(location.slot())}, {kSlotKind}};
+    return LocationInfo{{concat(location.slot())}, {LocationInfo::kSlotKind}};
 }
 
 std::optional<LocationInfo> TVQPhysloc::createLocationInfoVectors(const std::string& locationText) {

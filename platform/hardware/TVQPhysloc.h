@@ -11,6 +11,8 @@ namespace TVQ {
 
 /// The steps that lead to a device, and the kind of each, as two parallel lists.
 struct LocationInfo {
+    static constexpr std::uint16_t kSlotKind = 3;
+
     std::vector<std::string> texts;
     std::vector<std::uint16_t> kinds;
 };

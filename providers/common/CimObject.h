@@ -23,9 +23,10 @@ protected:
     }
 
     /// Logs the text as an error and throws it as a system error.
-    [[noreturn]] void fail(const char* text) const {
-        _logger.error("%s", text);
-        throw CmpiStatus(CMPI_RC_ERROR_SYSTEM, text);
+    [[noreturn]] void fail(const char* text) const { fail(text, text); }
+    [[noreturn]] void fail(const char* logged, const char* thrown) const {
+        _logger.error("%s", logged);
+        throw CmpiStatus(CMPI_RC_ERROR_SYSTEM, thrown);
     }
 
     const Logger _logger;

@@ -13,6 +13,12 @@ void addTexts(CmpiInstance& instance, std::initializer_list<const char*> names, 
     }
 }
 
+void addVendorSpecificName(CmpiInstance& instance, std::string_view otherName) {
+    instance.addProperty("NameFormat", "Other");
+    instance.addProperty("OtherIdentifyingInfo", CmpiCpp::stringArray({otherName}));
+    instance.addProperty("IdentifyingDescriptions", CmpiCpp::stringArray({kVendorSpecificName}));
+}
+
 void addEnabledStates(CmpiInstance& instance) {
     instance.addProperty("EnabledDefault", std::uint16_t{2});   // enabled
     instance.addProperty("EnabledState", std::uint16_t{5});     // not applicable

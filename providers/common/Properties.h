@@ -10,6 +10,7 @@
 namespace TVQ {
 
 inline constexpr const char* kNotAvailable = "N/A";
+inline constexpr const char* kVendorSpecificName = "Other Vendor Specific Name";
 inline constexpr std::uint16_t kFirmwareClassification = 10;
 inline constexpr const char* kStorageDeviceCategory = "Storage Device";
 
@@ -22,6 +23,9 @@ inline std::optional<std::string> unlessEmpty(const std::string& text) {
 
 /// The same text under each of the names, in their order.
 void addTexts(CmpiCpp::CmpiInstance& instance, std::initializer_list<const char*> names, const std::string& text);
+
+/// `NameFormat`, `OtherIdentifyingInfo` and `IdentifyingDescriptions` of a system that is also known as `otherName`.
+void addVendorSpecificName(CmpiCpp::CmpiInstance& instance, std::string_view otherName);
 
 /// `EnabledDefault`, `EnabledState` and `RequestedState` of an element that cannot be switched.
 void addEnabledStates(CmpiCpp::CmpiInstance& instance);

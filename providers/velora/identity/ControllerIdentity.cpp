@@ -66,6 +66,10 @@ std::string getControllerElementName(const VeloraControllerData& data) {
     return elementName(data, "Velora ");
 }
 
+std::string getManufacturerAndModel(const VeloraControllerData& data) {
+    return data.getManufacturer().value_or("") + data.getModel().value_or("");
+}
+
 CmpiCpp::CmpiObjectPath makePCIDevicePath(const VeloraControllerData& data) {
     constexpr const char* kClassName = "TVQ_PCIDevice";
     return TVQUtil::makeHostPath(kProviderNamespace, kClassName,

@@ -27,6 +27,9 @@ std::string getControllerElementNamePrefix(const VeloraControllerData& data);
 /// The same for the classes that do not call an external controller "External".
 std::string getControllerElementName(const VeloraControllerData& data);
 
+/// The two run together; one that cannot be read is empty.
+std::string getManufacturerAndModel(const VeloraControllerData& data);
+
 /// The controller's PCI device, which another package serves.
 CmpiCpp::CmpiObjectPath makePCIDevicePath(const VeloraControllerData& data);
 
