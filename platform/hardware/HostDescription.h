@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/hardware/Faults.h"
+#include "platform/hardware/ServerData.h"
 #include "platform/hardware/VeloraControllerData.h"
 #include "platform/hardware/VeloraDisks.h"
 #include "platform/logger/Logger.h"
@@ -41,6 +42,10 @@ struct HostDescription {
     Settings settings;
     Faults faults;
     std::optional<std::vector<HypervisorIdentity>> hypervisor;
+    std::optional<ComputerSystemMRADataObject> computerSystem;
+    std::vector<ComputerSystemChassisMRADataObject> blades;
+    std::vector<ComputerSystemMRALedDataObject> leds;
+    std::vector<SFWMRADataObject> systemFirmware;
     std::vector<std::shared_ptr<const ControllerDescription>> controllers;
 };
 

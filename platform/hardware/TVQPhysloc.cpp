@@ -28,6 +28,11 @@ void TVQPhysloc::close() {
     --openCount;
 }
 
+bool TVQPhysloc::isStormwing() {
+    const auto host = currentHost();
+    return host->computerSystem && host->computerSystem->get_isStormwing();
+}
+
 std::string TVQPhysloc::physlocToHWLocation(const physloc_t& location) {
     switch (location.type()) {
         case physloc_t::Type::External:

@@ -33,6 +33,9 @@ public:
         ~Session() { close(); }
     };
 
+    /// Whether the platform is of the multi-blade family.
+    static bool isStormwing();
+
     /// A readable text, such as "Slot 3".
     static std::string physlocToHWLocation(const physloc_t& location);
 

@@ -37,12 +37,22 @@ static void read(const Node& node, HostDescription& host) {
                     {
                         {"createLocationInfoVectors"},
                         {"sentSnmpTrapPassThrough"},
+                        {"computerSystemMRAFactory"},
+                        {"computerSystemLedMRAFactory"},
+                        {"sfwMRAFactory"},
+                        {"mpMRAFactory"},
+                        {"setHostName"},
+                        {"TVQEVFilters::init"},
                     }};
     readFields(node, {
                          {"HostName", host.hostName},
                          {"Settings", host.settings},
                          {"Faults", faults},
                          {"Hypervisor", host.hypervisor},
+                         {"ComputerSystem", host.computerSystem},
+                         {"Blades", host.blades},
+                         {"Leds", host.leds},
+                         {"SystemFirmware", host.systemFirmware},
                          {"Controllers", host.controllers},
                      });
 }

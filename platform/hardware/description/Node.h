@@ -131,5 +131,9 @@ void read(const Node& node, std::array<T, Size>& target) {
 
 // The sections, each in a unit of its own.
 void read(const Node& node, std::shared_ptr<const ControllerDescription>& target);
+void read(const Node& node, ComputerSystemMRADataObject& system);
+void read(const Node& node, ComputerSystemChassisMRADataObject& blade);
+void read(const Node& node, ComputerSystemMRALedDataObject& led);
+void read(const Node& node, SFWMRADataObject& firmware);
 
 }  // namespace TVQ::description
