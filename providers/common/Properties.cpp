@@ -41,9 +41,20 @@ void addVersionNumbers(CmpiInstance& instance, std::string_view version) {
     instance.addProperty("RevisionNumber", TVQUtil::stringVersionToRevision(version));
 }
 
+void addFirmwareClassification(CmpiInstance& instance, std::string_view description) {
+    instance.addProperty("Classifications", CmpiCpp::uint16Array({kFirmwareClassification}));
+    instance.addProperty("ClassificationDescriptions", CmpiCpp::stringArray({description}));
+}
+
 void addIdentityInfo(CmpiInstance& instance, std::string_view family, std::string_view category) {
     instance.addProperty("IdentityInfoType", CmpiCpp::stringArray({"CIM:SoftwareFamily", "QXR:SoftwareCategory"}));
     instance.addProperty("IdentityInfoValue", CmpiCpp::stringArray({concat("QXR:", family), category}));
+}
+
+void addTargetModel(CmpiInstance& instance, const std::string& model, std::string_view category) {
+    instance.addProperty("ElementName", model);
+    instance.addProperty("TargetTypes", CmpiCpp::stringArray({model}));
+    addIdentityInfo(instance, model, category);
 }
 
 void addCurrentSoftwareStatus(CmpiInstance& instance) {

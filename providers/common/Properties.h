@@ -39,8 +39,14 @@ void addMajorAndMinorVersion(CmpiCpp::CmpiInstance& instance, std::string_view v
 /// Those two and `RevisionNumber`.
 void addVersionNumbers(CmpiCpp::CmpiInstance& instance, std::string_view version);
 
+/// `Classifications` and `ClassificationDescriptions` of firmware.
+void addFirmwareClassification(CmpiCpp::CmpiInstance& instance, std::string_view description);
+
 /// `IdentityInfoType` and `IdentityInfoValue` of a software identity. The family gets "QXR:" before it.
 void addIdentityInfo(CmpiCpp::CmpiInstance& instance, std::string_view family, std::string_view category);
+
+/// `ElementName`, `TargetTypes` and the identity info of firmware that is named after the model it runs on.
+void addTargetModel(CmpiCpp::CmpiInstance& instance, const std::string& model, std::string_view category);
 
 /// `ElementSoftwareStatus` and `UpgradeCondition` of software that is installed on an element and runs there.
 void addCurrentSoftwareStatus(CmpiCpp::CmpiInstance& instance);

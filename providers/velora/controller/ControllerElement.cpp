@@ -5,6 +5,13 @@
 
 namespace TVQ {
 
+void logStatusPass(const Logger& logger, bool indicationsEnabled) {
+    logger.info("manageDynamic()");
+    if (indicationsEnabled) {
+        logger.info("indications enabled");
+    }
+}
+
 std::string ControllerElement::systemName() const {
     return getControllerSystemName(snapshot(), getControllerIndex());
 }

@@ -5,6 +5,9 @@
 
 namespace TVQ {
 
+/// The lines with which an element begins to work out its status anew.
+void logStatusPass(const Logger& logger, bool indicationsEnabled);
+
 /// An element that belongs to one controller. What it shows is read, at each request, from that controller's last
 /// accepted snapshot; so its keys follow the snapshot too.
 class ControllerElement : public CimObject {

@@ -30,17 +30,14 @@ CmpiInstance TVQ_VXFirmware::getInstance() const {
     addTexts(instance, {"Caption", "Name", "Description"}, kTitle);
     instance.addProperty("IsEntity", true);
     instance.addProperty("Manufacturer", data.getManufacturer());
-    instance.addProperty("Classifications", uint16Array({kFirmwareClassification}));
-    instance.addProperty("ClassificationDescriptions", stringArray({kTitle}));
+    addFirmwareClassification(instance, kTitle);
     addHealthStateLast(instance, Health::ok("Array Firmware Status: OK"));
     if (const auto& version = data.getFWVersion()) {
         instance.addProperty("VersionString", *version);
         addMajorAndMinorVersion(instance, *version);
     }
     if (const auto& model = data.getModel()) {
-        instance.addProperty("ElementName", *model);
-        instance.addProperty("TargetTypes", stringArray({*model}));
-        addIdentityInfo(instance, *model, "Storage Controller");
+        addTargetModel(instance, *model, "Storage Controller");
     }
     return instance;
 }

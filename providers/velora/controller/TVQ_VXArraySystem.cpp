@@ -92,10 +92,7 @@ MethodResult TVQ_VXArraySystem::invokeMethod(const CmpiName& method, const CmpiA
 }
 
 void TVQ_VXArraySystem::manageDynamic(bool indicationsEnabled) {
-    _logger.info("manageDynamic()");
-    if (indicationsEnabled) {
-        _logger.info("indications enabled");
-    }
+    logStatusPass(_logger, indicationsEnabled);
     const auto health = rollUp(getController());
     if (health.status != _health.status) {
         _logger.info("Array System status changed. Old: %d New %d", static_cast<int>(_health.status),

@@ -2,6 +2,7 @@
 
 #include "platform/logger/Logger.h"
 #include "platform/util/Text.h"
+#include "providers/velora/controller/ControllerElement.h"
 
 namespace TVQ {
 
@@ -11,10 +12,7 @@ class StatusLog {
 public:
     StatusLog(const Logger& logger, bool indicationsEnabled)
         : _logger(logger), _indicationsEnabled(indicationsEnabled) {
-        _logger.info("manageDynamic()");
-        if (_indicationsEnabled) {
-            _logger.info("indications enabled");
-        }
+        logStatusPass(logger, indicationsEnabled);
     }
 
     template <class Status>

@@ -25,8 +25,7 @@ CmpiInstance DiskFirmware::getInstance() const {
     addTexts(instance, {"Caption", "ElementName", "Name", "Description"}, title());
     instance.addProperty("IsEntity", true);
     instance.addProperty("Manufacturer", unlessEmpty(disk.getManufacturer()));
-    instance.addProperty("Classifications", uint16Array({kFirmwareClassification}));
-    instance.addProperty("ClassificationDescriptions", stringArray({title()}));
+    addFirmwareClassification(instance, title());
     addHealthStateLast(instance, Health::ok(concat(title(), " Status: OK")));
     addVersion(instance, disk);
     instance.addProperty("TargetTypes", stringArray({disk.getModel()}));

@@ -18,15 +18,12 @@ CmpiInstance TVQ_VXEnclosureFirmware::getInstance() const {
     auto instance = instanceWithKeys();
     addTexts(instance, {"Caption", "Name", "Description"}, kTitle);
     instance.addProperty("Manufacturer", unlessEmpty(enclosure.getManufacturer()));
-    instance.addProperty("Classifications", uint16Array({kFirmwareClassification}));
-    instance.addProperty("ClassificationDescriptions", stringArray({kTitle}));
+    addFirmwareClassification(instance, kTitle);
     instance.addProperty("VersionString", unlessEmpty(enclosure.getFWVersion()));
     addMajorAndMinorVersion(instance, enclosure.getFWVersion());
     instance.addProperty("IsEntity", true);
     if (const auto& model = enclosure.getModel(); !model.empty()) {
-        instance.addProperty("ElementName", model);
-        instance.addProperty("TargetTypes", stringArray({model}));
-        addIdentityInfo(instance, model, kStorageDeviceCategory);
+        addTargetModel(instance, model, kStorageDeviceCategory);
     }
     return instance;
 }

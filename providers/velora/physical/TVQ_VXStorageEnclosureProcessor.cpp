@@ -44,7 +44,7 @@ CmpiInstance TVQ_VXStorageEnclosureProcessor::getInstance() const {
     auto instance = instanceWithKeys();
     instance.addProperty("NameFormat", "Other");
     instance.addProperty("ElementName", locationText(enclosure));
-    instance.addProperty("IdentifyingDescriptions", stringArray({"Other Vendor Specific Name"}));
+    instance.addProperty("IdentifyingDescriptions", stringArray({kVendorSpecificName}));
     instance.addProperty("OtherIdentifyingInfo", stringArray({portsAndBox}));
     addCondition(instance, enclosure);
     addEnabledStates(instance);
