@@ -22,7 +22,8 @@ struct EntryPoints {
     EntryPoint<CMPIIndicationMI> indication = nullptr;
 };
 
-/// A provider that is part of the running program. Its classes are in the default namespace.
+/// A provider that is part of the running program. Its classes are in the default namespace, and take the place of a
+/// library's classes of the same names.
 struct InProcessProvider {
     std::string name;
     std::string mof;
@@ -36,7 +37,7 @@ struct BrokerOptions {
     std::vector<InProcessProvider> inProcess{};
 };
 
-struct BrokerParts;
+class Router;
 
 /// Stands in for the object manager, and is as harsh to a provider as the real ones are. It finds the schema and the
 /// provider libraries beside the running program, and loads a library when it is first needed.
@@ -113,7 +114,7 @@ public:
     std::size_t takePeakObjectCount();
 
 private:
-    std::unique_ptr<BrokerParts> _parts;
+    std::unique_ptr<Router> _router;
 };
 
 }  // namespace TVQ

@@ -14,6 +14,9 @@ using Json = nlohmann::json;
 /// The host description examples/`name`.json.
 Json exampleHost(std::string_view name = "host");
 
+/// One value a line.
+std::vector<Json> parseJsonLines(const std::string& text);
+
 /// A temporary directory that TVQ_ROOT names for as long as this lives.
 class HostRoot {
 public:

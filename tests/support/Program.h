@@ -13,7 +13,7 @@ struct ProgramRun {
     std::string errors;
 
     /// The output of a run with `--json`, line by line.
-    std::vector<Json> json() const;
+    std::vector<Json> json() const { return parseJsonLines(output); }
 };
 
 /// Runs `tvq-broker --root ROOT ARGUMENTS...` to its end.
