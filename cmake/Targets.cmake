@@ -1,4 +1,4 @@
-# How everything is compiled, and the two kinds of target that most folders are.
+# How everything is compiled, and the kinds of target that the folders are.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -38,4 +38,16 @@ function(tvq_provider library)
     target_link_options(${library} PRIVATE LINKER:--version-script=${exports} LINKER:--no-undefined)
     set_target_properties(${library} PROPERTIES LINK_DEPENDS ${exports})
     install(TARGETS ${library} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmpi)
+endfunction()
+
+# tvq_shared_library(<library> SOURCES ... HEADERS ... [USES ...] [PRIVATE ...]): a library that programs outside this
+# project link. HEADERS are the ones they need, installed under include/tvq/; PRIVATE libraries do not show in them.
+function(tvq_shared_library library)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;HEADERS;USES;PRIVATE")
+    add_library(${library} SHARED ${arg_SOURCES})
+    target_sources(${library} PUBLIC FILE_SET HEADERS BASE_DIRS ${PROJECT_SOURCE_DIR} FILES ${arg_HEADERS})
+    target_link_libraries(${library} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+    target_link_options(${library} PRIVATE LINKER:--no-undefined)
+    set_target_properties(${library} PROPERTIES INSTALL_RPATH $ORIGIN LINKER_LANGUAGE CXX)
+    install(TARGETS ${library} LIBRARY FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tvq)
 endfunction()

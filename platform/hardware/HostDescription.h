@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hardware/DeviceDescriptions.h"
 #include "platform/hardware/Faults.h"
 #include "platform/hardware/ServerData.h"
 #include "platform/hardware/VeloraControllerData.h"
@@ -47,6 +48,9 @@ struct HostDescription {
     std::vector<ComputerSystemMRALedDataObject> leds;
     std::vector<SFWMRADataObject> systemFirmware;
     std::vector<std::shared_ptr<const ControllerDescription>> controllers;
+    std::vector<NicDescription> nics;
+    std::vector<PCIDeviceDescription> pciDevices;
+    std::vector<HbaDescription> hbas;
 };
 
 /// Names the file and the place in it.
@@ -66,6 +70,11 @@ HostDescription parseHostDescription(std::string_view text, const std::string& p
 /// The description in force: that of the file as it is now, or the last good one while the file is bad, or one
 /// without hardware while there is no file. It sets the log level.
 std::shared_ptr<const HostDescription> currentHost();
+
+/// For code that may log before anything has asked for the hardware.
+inline void applyLogLevel() {
+    currentHost();
+}
 
 /// While one lives, its thread sees the hardware as it was when it was made, so that one piece of work never sees half
 /// of a change. Make it after taking the lock that orders the work, or later work could see earlier hardware.

@@ -27,4 +27,8 @@ struct pcidev_t {
     int bus;
     int device;
     int function;
+
+    bool operator==(const pcidev_t&) const = default;
 };
+
+inline constexpr int kPCIFunctionsPerDevice = 8;

@@ -4,13 +4,11 @@
 #include <charconv>
 
 #include "platform/hardware/HostDescription.h"
+#include "platform/util/Bytes.h"
 #include "platform/util/Text.h"
 
 std::string BMC_physloc_to_str(const physloc_t& location) {
-    return TVQ::join(location.bytes, "-", [](unsigned byte) {
-        constexpr std::string_view kDigits = "0123456789ABCDEF";
-        return std::string{kDigits[byte / 16], kDigits[byte % 16]};
-    });
+    return TVQ::hexPairs(location.bytes, "-");
 }
 
 namespace TVQ {
@@ -31,6 +29,16 @@ void TVQPhysloc::close() {
 bool TVQPhysloc::isStormwing() {
     const auto host = currentHost();
     return host->computerSystem && host->computerSystem->get_isStormwing();
+}
+
+physloc_t TVQPhysloc::getPhyslocFromPCITuple(const pcidev_t& address) {
+    const auto host = currentHost();
+    for (const auto& described : host->pciDevices) {
+        if (described.device.address == address) {
+            return described.physloc;
+        }
+    }
+    return BMC_physloc_NULL;
 }
 
 std::string TVQPhysloc::physlocToHWLocation(const physloc_t& location) {

@@ -36,6 +36,9 @@ public:
     /// Whether the platform is of the multi-blade family.
     static bool isStormwing();
 
+    /// `BMC_physloc_NULL` when the place of that PCI function is not known.
+    static physloc_t getPhyslocFromPCITuple(const pcidev_t& address);
+
     /// A readable text, such as "Slot 3".
     static std::string physlocToHWLocation(const physloc_t& location);
 

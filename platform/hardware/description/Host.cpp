@@ -37,6 +37,8 @@ static void read(const Node& node, HostDescription& host) {
                     {
                         {"createLocationInfoVectors"},
                         {"sentSnmpTrapPassThrough"},
+                        {.name = "NicMgmtCall", .canThrow = false},
+                        {.name = "NICMGMT_GET_NIC_LIST", .canThrow = false},
                         {"computerSystemMRAFactory"},
                         {"computerSystemLedMRAFactory"},
                         {"sfwMRAFactory"},
@@ -54,6 +56,9 @@ static void read(const Node& node, HostDescription& host) {
                          {"Leds", host.leds},
                          {"SystemFirmware", host.systemFirmware},
                          {"Controllers", host.controllers},
+                         {"NICs", host.nics},
+                         {"PCIDevices", host.pciDevices},
+                         {"HBAs", host.hbas},
                      });
 }
 

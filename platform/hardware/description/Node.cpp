@@ -101,6 +101,9 @@ void read(const Node& node, FaultsOf& target) {
             member.fail("unknown call");
         }
         const bool throws = member.text() == "throw";
+        if (!call->canThrow && member.text() != "fail") {
+            member.fail(R"(expected "fail")");
+        }
         if (!throws && (member.text() != "fail" || !call->canFail)) {
             member.fail(call->canFail ? R"(expected "fail" or "throw")" : R"(expected "throw")");
         }

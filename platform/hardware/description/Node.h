@@ -65,10 +65,11 @@ private:
 /// An absent key leaves its target as it is; a key that is none of the fields is an error.
 void readFields(const Node& node, std::initializer_list<Field> fields);
 
-/// A call that the description may make throw and, if it has a way to say so, fail.
+/// A call that the description may make fail or throw, as far as the call has a way to.
 struct FaultyCall {
     std::string_view name;
     bool canFail = true;
+    bool canThrow = true;
 };
 
 /// The target of a "Faults" key.
@@ -131,6 +132,9 @@ void read(const Node& node, std::array<T, Size>& target) {
 
 // The sections, each in a unit of its own.
 void read(const Node& node, std::shared_ptr<const ControllerDescription>& target);
+void read(const Node& node, NicDescription& nic);
+void read(const Node& node, PCIDeviceDescription& described);
+void read(const Node& node, HbaDescription& hba);
 void read(const Node& node, ComputerSystemMRADataObject& system);
 void read(const Node& node, ComputerSystemChassisMRADataObject& blade);
 void read(const Node& node, ComputerSystemMRALedDataObject& led);
