@@ -1,0 +1,23 @@
+# Installs into STAGE as a packager would, then builds and runs Caller.cpp against what was installed.
+
+function(run)
+    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${STAGE})
+run(${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /opt/tvq)
+set(prefix ${STAGE}/opt/tvq)
+
+# The program calls nothing in the platform library itself, so the device libraries have to find it on their own.
+if(SANITIZERS)
+    set(sanitize -fsanitize=${SANITIZERS})
+endif()
+run(${COMPILER} -std=c++20 ${sanitize} -I${prefix}/${INCLUDEDIR}/tvq ${CMAKE_CURRENT_LIST_DIR}/Caller.cpp
+    -o ${STAGE}/caller -L${prefix}/${LIBDIR} -Wl,--enable-new-dtags,-rpath,${prefix}/${LIBDIR} -lethmri -lfchbamri)
+
+configure_file(${SOURCE_DIR}/examples/devices.json ${STAGE}/etc/cim/host.json COPYONLY)
+run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH TVQ_ROOT=${STAGE} ${STAGE}/caller)
+if(NOT output MATCHES "^vmnic0 is up\nvmnic1 is down\n")
+    message(FATAL_ERROR "The program printed:\n${output}")
+endif()
