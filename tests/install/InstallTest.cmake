@@ -9,6 +9,19 @@ file(REMOVE_RECURSE ${STAGE})
 run(${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /opt/tvq)
 set(prefix ${STAGE}/opt/tvq)
 
+foreach(provider IN ITEMS tvqvelora tvqbaseserver)
+    list(APPEND expected share/tvq/registration/sfcb/${provider}.reg
+                         share/tvq/registration/pegasus/${provider}-registration.mof)
+endforeach()
+foreach(classes IN ITEMS baseserver velora velora-indications velora-views)
+    list(APPEND expected share/tvq/schema/${classes}.mof)
+endforeach()
+foreach(file IN LISTS expected)
+    if(NOT EXISTS ${prefix}/${file})
+        message(SEND_ERROR "${file} was not installed")
+    endif()
+endforeach()
+
 # The program calls nothing in the platform library itself, so the device libraries have to find it on their own.
 if(SANITIZERS)
     set(sanitize -fsanitize=${SANITIZERS})
