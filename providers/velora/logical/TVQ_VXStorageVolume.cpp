@@ -1,6 +1,7 @@
 #include "providers/velora/logical/TVQ_VXStorageVolume.h"
 
 #include "platform/hardware/VeloraTexts.h"
+#include "platform/hardware/VolumeCondition.h"
 #include "providers/common/Health.h"
 #include "providers/common/Properties.h"
 #include "providers/velora/logical/Redundancy.h"
@@ -18,38 +19,10 @@ constexpr Row<VolumeStatus, std::uint16_t> kExtentStatuses[] = {
     {VolumeStatus::Rebuilding, kRebuild},
 };
 
-constexpr auto kOk = Health::ok("Logical Disk is operating properly");
-constexpr auto kDegraded = Health::degraded("Logical Disk is degraded");
-constexpr auto kFailed = Health::critical("Logical Disk has failed.");
-
-constexpr StatusRow<VolumeStatus> kStatusRows[] = {
-    {VolumeStatus::Ok, kOk},
-    {VolumeStatus::Failed, kFailed},
-    {VolumeStatus::Unconfigured, kFailed},
-    {VolumeStatus::WrongDriveReplaced, kDegraded},
-    {VolumeStatus::Expanding, kDegraded},
-    {VolumeStatus::BadConnection, kDegraded},
-    {VolumeStatus::Overheating, kDegraded},
-    {VolumeStatus::InterimRecovery, kDegraded},
-    {VolumeStatus::Recovering, kDegraded},
-    {VolumeStatus::QueuedForExpansion, kDegraded},
-    {VolumeStatus::NotAvailable, kDegraded},
-    {VolumeStatus::ReadyForRebuild, kDegraded},
-    {VolumeStatus::Rebuilding, kDegraded},
-    {VolumeStatus::Shutdown, kDegraded},
-    {VolumeStatus::Erasing, kDegraded},
-    {VolumeStatus::EraseCompleted, kDegraded},
-    {VolumeStatus::MultipathDegraded, kDegraded},
-    {VolumeStatus::EncryptionKeyMissing, kFailed},
-    {VolumeStatus::EncryptedOnPlainController, kFailed},
-    {VolumeStatus::Encrypting, kDegraded},
-    {VolumeStatus::Rekeying, kDegraded},
-    {VolumeStatus::QueuedForEncryption, kOk},
-    {VolumeStatus::QueuedForRekeying, kOk},
-    {VolumeStatus::ParityInitQueued, kDegraded},
-    {VolumeStatus::ParityInitRunning, kDegraded},
-    {VolumeStatus::RapidParityInitRunning, kDegraded},
-    {VolumeStatus::RapidParityInitPending, kDegraded},
+constexpr StatusRow<VolumeCondition> kStatusRows[] = {
+    {VolumeCondition::Ok, Health::ok("Logical Disk is operating properly")},
+    {VolumeCondition::Degraded, Health::degraded("Logical Disk is degraded")},
+    {VolumeCondition::Failed, Health::critical("Logical Disk has failed.")},
 };
 
 void addSize(CmpiInstance& instance, const VeloraLogicalDisk& volume) {
@@ -73,9 +46,8 @@ void addFaultTolerance(CmpiInstance& instance, const VeloraLogicalDisk& volume) 
 }
 
 void addStatus(CmpiInstance& instance, VolumeStatus status) {
-    const auto health = healthOf(status, kStatusRows, "Logical Disk Unknown");
-    // Trouble comes with the controller's own code, unless all that says is "failed".
-    if (health.state > HealthState::Ok && status != VolumeStatus::Failed) {
+    const auto health = healthOf(conditionOf(status), kStatusRows, "Logical Disk Unknown");
+    if (isExtendedStatus(status)) {
         addHealthStateLast(instance,
                            health.with(status, concat("Logical Disk Extended Status: ", statusToStr(status))));
     } else {
