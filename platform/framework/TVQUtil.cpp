@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "platform/hardware/HostDescription.h"
+#include "platform/hardware/TVQEVFilters.h"
 #include "platform/util/Text.h"
 
 namespace TVQ::TVQUtil {
@@ -70,6 +71,10 @@ bool TestIndicationsEnabled() {
 
 bool PerfmonEnabled() {
     return currentHost()->settings.perfmonEnabled;
+}
+
+bool TimeIntervalConfigured() {
+    return TVQEVFilters::takeNewVersion();
 }
 
 std::uint32_t getEnterpriseNumber() {

@@ -25,6 +25,8 @@ CmpiCpp::CmpiObjectPath getComputerSystemPath();
 bool HeartBeatIndicationsEnabled();
 bool TestIndicationsEnabled();
 bool PerfmonEnabled();
+/// True once for each new version of the event-interval configuration.
+bool TimeIntervalConfigured();
 /// The n of the traps' prefix 1.3.6.1.4.1.n.
 std::uint32_t getEnterpriseNumber();
 
