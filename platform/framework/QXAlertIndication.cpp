@@ -38,7 +38,7 @@ int QXAlertIndication::mp_event_gen() const {
         {"severity", alert.getProperty("PerceivedSeverity").get<std::uint16_t>()},
         {"summary", alert.getProperty("Summary").getString()},
     };
-    return appendToHardwareLog(entry, "management-processor.jsonl") ? 0 : 1;
+    return appendToHardwareLog(entry, kManagementProcessorLog) ? 0 : 1;
 }
 
 }  // namespace TVQ

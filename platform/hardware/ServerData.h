@@ -11,7 +11,7 @@
 namespace TVQ {
 
 enum class OperatingSystemType { Hypervisor = 1, Linux = 2 };
-enum class ShutdownCause { None = 0, Watchdog = 1, Overheating = 2, FanFailure = 3, PowerFailure = 4 };
+enum class ShutdownCause { None = 0, Watchdog = 1, Overheating = 2, FanFailure = 3, PowerLoss = 4 };
 enum class LedType { SystemLocator = 1, EnclosureLocator = 4 };
 enum class LedState { On = 1, Off = 2, Blinking = 3 };
 enum class BootIndicator { Legacy = 1, Uefi = 2 };

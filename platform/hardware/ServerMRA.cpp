@@ -6,8 +6,6 @@
 namespace TVQ {
 namespace {
 
-constexpr const char* kManagementProcessorLog = "management-processor.jsonl";
-
 template <class Source, class... Arguments>
 std::unique_ptr<Source> openSource(std::string_view factory, const Arguments&... arguments) {
     return currentHost()->faults.fails(factory) ? nullptr : std::make_unique<Source>(arguments...);

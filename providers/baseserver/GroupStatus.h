@@ -1,0 +1,43 @@
+// The statuses that other providers post, and their roll-up into the computer system's.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/cmpicpp/CmpiProvider.h"
+#include "platform/logger/Logger.h"
+
+namespace TVQ {
+
+/// The last `OperationalStatus` of each reporting class. A class that stops posting keeps its last.
+using PostedStatuses = std::map<std::string, std::uint16_t>;
+
+/// Any thread may use it.
+class GroupStatus {
+public:
+    explicit GroupStatus(const Logger& logger) : _logger(logger) {}
+
+    void post(const std::string& className, std::uint16_t status);
+    PostedStatuses posted() const;
+
+private:
+    const Logger& _logger;
+    mutable std::mutex _groupStatusMutex;
+    PostedStatuses _posted;
+};
+
+/// Passes instances on, with the group status added to those of the computer system.
+class AddOpStatusInstanceResult final : public CmpiCpp::CmpiInstanceResult {
+public:
+    AddOpStatusInstanceResult(CmpiCpp::CmpiInstanceResult& result, PostedStatuses posted)
+        : _result(result), _posted(std::move(posted)) {}
+
+    void returnInstance(CmpiCpp::CmpiInstance instance) override;
+
+private:
+    CmpiCpp::CmpiInstanceResult& _result;
+    const PostedStatuses _posted;
+};
+
+}  // namespace TVQ
