@@ -1,0 +1,118 @@
+#include "tests/support/Program.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/util/Text.h"
+
+namespace TVQ::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const Json kOk = {{"status", 0}, {"text", ""}};
+
+/// A run's output in short: the code of a status line, and the kind of any other.
+std::string outlineOf(const ProgramRun& run) {
+    return join(run.json(), " ", [](const Json& line) -> std::string {
+        for (const char* kind : {"instance", "path", "indication", "return"}) {
+            if (line.contains(kind)) {
+                return kind;
+            }
+        }
+        return line.at("status").dump();
+    });
+}
+
+TEST(ProgramTest, BadUsageAndABadDescriptionStopItAtOnce) {
+    const HostRoot host;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"frobnicate"}, {"names"}, {"dump", "work"}, {"--xml", "dump"}}) {
+        EXPECT_EQ(runBroker(host, arguments).exitStatus, 2) << arguments.front();
+    }
+
+    host.write(HostRoot::kDescriptionFile, R"({"Controlers": []})");
+    const auto run = runBroker(host, {"--json", "dump"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_THAT(run.errors, HasSubstr("host.json: Controlers"));
+
+    std::filesystem::remove(host.path(HostRoot::kDescriptionFile));
+    EXPECT_EQ(outlineOf(runBroker(host, {"--json", "names", "CIM_DiskDrive"})), "0");
+}
+
+TEST(ProgramTest, ABadLineGetsAStatusWithATextAndTheNextOneRuns) {
+    const auto run = runBroker(HostRoot(), {"--json"},
+                               "frobnicate \xff\n"
+                               "\n"
+                               "# a comment\n"
+                               "names\n"
+                               "names Nothing\n"
+                               "names root/none:Nothing\n"
+                               "get 'open\n"
+                               "get TVQ_VXDiskDrive.DeviceID\n"
+                               "references TVQ_VXDiskDrive --result-role Dependent\n"
+                               "call TVQ_VXDiskDrive Identify Speed=1\n"
+                               "dump --help\n"
+                               "names TVQ_AutoStartVelora");
+
+    EXPECT_EQ(outlineOf(run), "4 4 5 3 4 4 4 4 4 path 0");
+    for (const auto& line : run.json()) {
+        EXPECT_EQ(line.value("text", "").empty(), line.value("status", 0) == 0) << line;
+    }
+    EXPECT_EQ(run.exitStatus, 1);
+}
+
+TEST(ProgramTest, PrintsForScriptsAndForPeople) {
+    const HostRoot host(R"({"Hypervisor": [{"ElementName": "A \"B\""}]})"_json);
+    const std::string path = R"(root/cimv2:VMware_HypervisorSoftwareIdentity.InstanceID="Hypervisor:1")";
+
+    const auto run = runBroker(host, {"--json", "get", path});
+    EXPECT_EQ(run.exitStatus, 0);
+    const Json instance{{"instance", path},
+                        {"class", "VMware_HypervisorSoftwareIdentity"},
+                        {"properties", {{"InstanceID", "Hypervisor:1"}, {"ElementName", "A \"B\""}}}};
+    EXPECT_THAT(run.json(), ElementsAre(instance, kOk));
+
+    EXPECT_EQ(runBroker(host, {"get", path}).output, path + R"(
+    InstanceID  = "Hypervisor:1"
+    ElementName = "A \"B\""
+
+)");
+    const auto failed = runBroker(host, {"names", "Nothing"});
+    EXPECT_EQ(failed.exitStatus, 1);
+    EXPECT_THAT(failed.errors, HasSubstr("unknown class root/qxr:Nothing"));
+}
+
+TEST(ProgramTest, APrintedPathServesAsTheNextCommandsOperand) {
+    HostRoot host;
+    const auto firstPath = [&](const char* className) {
+        return concat('\'', runBroker(host, {"--json", "names", className}).json().at(0).at("path").get<std::string>(),
+                      '\'');
+    };
+    const auto drive = firstPath("TVQ_VXDiskDrive");
+    const std::string lines[] = {
+        "get " + firstPath("TVQ_VXDiskDriveStorageExtent"),
+        "associators " + drive + " --assoc CIM_MediaPresent --role Dependent",
+        "associators " + drive + " --assoc CIM_MediaPresent",  // the role before must not linger
+        "associator-names " + drive + " --result CIM_StorageExtent --result-role Dependent",
+        "references " + drive + " --result CIM_MediaPresent",
+        "reference-names " + drive + " --assoc CIM_MediaPresent --role Antecedent",
+        "call " + drive + " Identify Duration=30",
+    };
+
+    const auto run = runBroker(host, {"--json"}, join(lines, "\n", std::identity()));
+
+    EXPECT_EQ(outlineOf(run), "instance 0 0 instance 0 path 0 instance 0 path 0 return 0");
+    EXPECT_EQ(host.takeHardwareEvents().at(0).at("duration"), 300);
+}
+
+TEST(ProgramTest, IndicationsArePrintedByTheCommandThatBringsThemAndAtTheEnd) {
+    const HostRoot host;
+    EXPECT_THAT(outlineOf(runBroker(host, {"--json"}, "subscribe\nwork\n")),
+                ::testing::MatchesRegex("0 return( indication)+ return 0 indication"));
+    EXPECT_EQ(outlineOf(runBroker(host, {"--json"}, "subscribe\nunsubscribe\nwork\n")), "0 0 return return 0");
+}
+
+}  // namespace
+}  // namespace TVQ::Testing
