@@ -85,7 +85,8 @@ std::string CmpiData::str() const {
         return {};
     }
     if (isArray()) {
-        return "[" + TVQ::join(getArray().elements, ", ", [](const CmpiData& element) { return element.str(); }) + "]";
+        return TVQ::concat(
+            '[', TVQ::join(getArray().elements, ", ", [](const CmpiData& element) { return element.str(); }), ']');
     }
     switch (_type) {
         case CMPI_string:
