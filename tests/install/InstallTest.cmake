@@ -10,7 +10,8 @@ run(${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD_
 set(prefix ${STAGE}/opt/tvq)
 
 foreach(provider IN ITEMS tvqvelora tvqbaseserver)
-    list(APPEND expected share/tvq/registration/sfcb/${provider}.reg
+    list(APPEND expected ${LIBDIR}/cmpi/lib${provider}.so
+                         share/tvq/registration/sfcb/${provider}.reg
                          share/tvq/registration/pegasus/${provider}-registration.mof)
 endforeach()
 foreach(classes IN ITEMS baseserver velora velora-indications velora-views)

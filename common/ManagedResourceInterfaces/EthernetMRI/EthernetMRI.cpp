@@ -53,6 +53,7 @@ void EthernetMRI::_init_network_data() {
     numNetIfs = 0;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): outside callers link against this signature
 net_if* EthernetMRI::_find_interface(std::string name) {
     const auto records = enumerated();
     const auto found = std::ranges::find(records, name, &net_if::ifname);

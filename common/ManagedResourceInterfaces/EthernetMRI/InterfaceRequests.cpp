@@ -301,6 +301,7 @@ int EthernetMRI::_get_wol_settings(net_if* nic) {
     return 0;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): outside callers link against this signature
 int EthernetMRI::_getNtXnPartitionInfo(std::string name, unsigned& partitioned) {
     logger.info("_getNetXnPartitionInfo for %s", name.c_str());
     const auto* nic = _find_interface(name);
