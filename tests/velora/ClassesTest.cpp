@@ -1,0 +1,120 @@
+// What each class shows of a given piece of hardware. The broker holds every value against its declared type.
+#include "tests/velora/ModelTest.h"
+
+namespace TVQ::Testing {
+namespace {
+
+using Classes = ModelTest;
+
+std::vector<std::string> namesIn(const OrderedJson& object) {
+    std::vector<std::string> names;
+    for (const auto& member : object.items()) {
+        names.push_back(member.key());
+    }
+    return names;
+}
+
+std::vector<std::string> keyNamesOf(const CmpiCpp::CmpiObjectPath& path) {
+    std::vector<std::string> names;
+    for (const auto& key : path.getKeys()) {
+        names.push_back(key.name.str());
+    }
+    return names;
+}
+
+TEST_F(Classes, ElementsHaveTheirKeysAndPropertiesInOrder) {
+    loadEveryValue();
+    const auto elements = testData("elements");
+    for (const auto& [className, expected] : elements.items()) {
+        SCOPED_TRACE(className);
+        const auto instance = first(className);
+        const auto& properties = expected["properties"];
+        EXPECT_THAT(instance, HasProperties(Json(properties)));
+        EXPECT_EQ(propertyNamesOf(instance), namesIn(properties));
+        EXPECT_EQ(OrderedJson(keyNamesOf(instance.getPath())), expected["keys"]);
+        for (const auto& [name, value] : instance.getPath().getKeys()) {
+            EXPECT_EQ(value.str(), properties.value(name.str(), "no such property"));
+        }
+    }
+}
+
+TEST_F(Classes, AssociationsHaveTheirEndsAndPropertiesInOrder) {
+    loadEveryValue();
+    const auto associations = testData("associations");
+    for (const auto& [className, expected] : associations.items()) {
+        SCOPED_TRACE(className);
+        const auto instance = first(className);
+        auto ends = OrderedJson::object();
+        for (const auto& [role, end] : instance.getPath().getKeys()) {
+            ends[role.str()] = end.getReference().getClassName().str();
+            EXPECT_EQ(instance.getProperty(role.str()).getReference(), end.getReference());
+        }
+        EXPECT_EQ(ends, expected["ends"]);
+
+        const auto properties = expected.value("properties", OrderedJson::object());
+        EXPECT_THAT(instance, HasProperties(Json(properties)));
+        ends.update(properties);
+        EXPECT_EQ(propertyNamesOf(instance), namesIn(ends));
+    }
+}
+
+TEST_F(Classes, ThePciAddressHasADecimalDeviceNumber) {
+    const auto pciDevice = [this](const Json& address) {
+        loadEveryValue({{"controller", {{"PCIInfo", address}}}});
+        return only("TVQ_VXPortControllerPCIDevice").getProperty("SystemElement").getReference().str();
+    };
+    const std::string start = R"(root/qxr:TVQ_PCIDevice.CreationClassName="TVQ_PCIDevice",)"
+                              R"(SystemCreationClassName="TVQ_ComputerSystem",SystemName="host01",)"
+                              R"(DeviceID="QXR:TVQ_PCIDevice:)";
+    EXPECT_EQ(pciDevice(Json::object()), start + "0000:1b:12.1\"");
+    EXPECT_EQ(pciDevice({{"Segment", 0xabcde}, {"Bus", 3}, {"Device", 255}}), start + "abcde:03:255.1\"");
+    EXPECT_EQ(pciDevice(nullptr), start + "NO PCI DATA\"");
+}
+
+TEST_F(Classes, AFailingLocationServiceFailsInstancesButNotNames) {
+    host.description["Faults"] = {{"createLocationInfoVectors", "fail"}};
+    for (const char* className : {"TVQ_VXArraySystemLocation", "TVQ_VXArrayControllerLocation"}) {
+        EXPECT_EQ(statusOf([&] { instances(className); }), CMPI_RC_ERROR_SYSTEM) << className;
+        EXPECT_EQ(names(className).size(), 2U) << className;
+    }
+}
+
+TEST_F(Classes, OnlyViewsAndRemainingSpaceFollowTheHardwareBetweenWork) {
+    loadEveryValue();
+    broker().dump();
+    controller(1)["ControllerOperationalStatus"] = 3;
+    controller(1)["PhysicalDisks"][0].update({{"Status", 3}, {"TotalBlocks", 0}, {"RemainingBlocks", 0}});
+    controller(1)["LogicalDisks"][0]["Status"] = 3;
+    host.save();
+
+    for (const char* className : {"TVQ_VXArrayController", "TVQ_VXDiskDrive", "TVQ_VXStorageVolume"}) {
+        EXPECT_THAT(first(className), HasProperties({{"HealthState", 5}}));
+    }
+    for (const std::string view : {"QXLN_VXController", "QXLN_VXStorageExtent", "QXLN_VXStorageVolume"}) {
+        EXPECT_THAT(first("root/cimv2:" + view), HasProperties({{"HealthState", 20}}));
+    }
+    EXPECT_THAT(only("TVQ_VXStoragePool"), HasProperties({{"TotalManagedSpace", 20971520ULL * 512 + 3000ULL * 4096},
+                                                          {"RemainingManagedSpace", 1000 * 4096}}));
+}
+
+/// A case of data/variants.json: `given` these patches, `then` the first instance of each class has these properties.
+/// Null stands for a getter that fails, a property that is left out, or a class without instances.
+class Variant : public ModelTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Variant, ShowsInTheClasses) {
+    const Json variant = testData("variants")[GetParam()];
+    loadEveryValue(variant["given"]);
+    for (const auto& [className, expected] : variant["then"].items()) {
+        if (expected.is_null()) {
+            EXPECT_THAT(names(className), ::testing::IsEmpty());
+        } else {
+            EXPECT_THAT(first(className), HasProperties(expected));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hardware, Variant, ::testing::ValuesIn(namesIn(testData("variants"))),
+                         [](const auto& variant) { return variant.param; });
+
+}  // namespace
+}  // namespace TVQ::Testing
