@@ -1,0 +1,209 @@
+// When alerts go out and in which order, and what a failure on the way does to them.
+#include "tests/velora/AlertTest.h"
+
+namespace TVQ::Testing {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class MonitorTest : public AlertTest {
+protected:
+    void breakEverything() {
+        controller().update({{"ControllerOperationalStatus", 3},
+                             {"ControllerStatus", 3},
+                             {"CacheStatus", 4},
+                             {"BatteryStatus", 2},
+                             {"EncryptionSelfTestStatus", 3},
+                             {"EncryptionCSPNvramStatus", 3}});
+        enclosure().update(
+            {{"OverallStatus", 6}, {"FanStatus", 32771}, {"PowerSupplyStatus", 32775}, {"TempSensorStatus", 32779}});
+        disk().update({{"Status", 3}, {"SSDWearStatus", 3}, {"SupportsGasGauge", true}});
+        volume()["Status"] = 32781;
+    }
+
+    static std::string eventsOf(const Alerts& alerts) {
+        return join(alerts, " ", [](const auto& alert) { return alert.getProperty("EventID").str(); });
+    }
+
+    /// Each of `lines` ends a line of the log, in this order.
+    static void expectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
+        auto next = log.begin();
+        for (const auto& line : lines) {
+            next = std::find_if(next, log.end(), [&](const std::string& logged) { return logged.ends_with(line); });
+            ASSERT_NE(next++, log.end()) << line;
+        }
+    }
+
+    // Controller, enclosure, drive, volume.
+    static constexpr const char* kEveryChange = "2 8 12 14 16 6 3 9 2 10 4";
+};
+
+TEST_F(MonitorTest, TheFirstRunReportsWhatIsBadAlready) {
+    breakEverything();
+    EXPECT_EQ(eventsOf(start()), "2 12 8 14 16 6 3 9 4 2 10");
+    EXPECT_THAT(run(), IsEmpty());
+}
+
+TEST_F(MonitorTest, TheFirstRunPassesOverAControllerThatDoesNotSayItIsInTrouble) {
+    breakEverything();
+    for (const int status : {1, 4}) {
+        controller()["ControllerOperationalStatus"] = status;
+        EXPECT_EQ(eventsOf(start()), "6 3 9 4 2 10") << status;
+    }
+    controller().erase("ControllerOperationalStatus");
+    EXPECT_EQ(eventsOf(start()), "6 3 9 4 2 10");
+}
+
+TEST_F(MonitorTest, TheFirstRunSaysNothingOfWhatIsGood) {
+    controller().update({{"ControllerOperationalStatus", 2}, {"EncryptionCSPNvramStatus", 1}});
+    EXPECT_THAT(start(), IsEmpty());
+}
+
+TEST_F(MonitorTest, AFirstRunWithoutSubscribersIsNotMadeUpFor) {
+    breakEverything();
+    EXPECT_THAT(run(), IsEmpty());
+    broker().subscribe();
+    EXPECT_THAT(run(), IsEmpty());
+}
+
+TEST_F(MonitorTest, EachChangeIsReportedOnce) {
+    start();
+    breakEverything();
+    EXPECT_EQ(eventsOf(run()), kEveryChange);
+    EXPECT_THAT(run(), IsEmpty());
+}
+
+TEST_F(MonitorTest, WithoutSubscribersOnlyTheAcceleratorSendsTraps) {
+    work();
+    breakEverything();
+    work();
+    const auto sent = host.takeHardwareEvents();
+    ASSERT_THAT(sent, SizeIs(2));
+    EXPECT_EQ(sent[0]["trap"], 3040);
+    EXPECT_EQ(sent[1]["trap"], 3038);
+    broker().subscribe();
+    EXPECT_THAT(run(), IsEmpty());
+}
+
+TEST_F(MonitorTest, AStatusThatCannotBeReadRaisesNothing) {
+    breakEverything();
+    start();
+    for (const char* key : {"ControllerOperationalStatus", "CacheStatus", "BatteryStatus", "EncryptionSelfTestStatus",
+                            "EncryptionCSPNvramStatus"}) {
+        controller().erase(key);
+    }
+    EXPECT_THAT(run(), IsEmpty());
+    controller()["BatteryStatus"] = 2;
+    EXPECT_EQ(eventsOf(run()), "8");
+}
+
+TEST_F(MonitorTest, AChangedBusCountRepeatsTheCacheAlert) {
+    start();
+    controller()["NumberOfSCSIBuses"] = 2;
+    EXPECT_EQ(eventsOf(run()), "9");
+}
+
+TEST_F(MonitorTest, AnAlertNamesItsDriveWhileOthersComeAndGo) {
+    start();
+    auto& disks = controller()["PhysicalDisks"];
+    auto newcomer = disks[0];
+    newcomer.update({{"Id", 4}, {"SerialNumber", "DSK0000004"}, {"Bay", 4}, {"Status", 3}});
+    disk()["Status"] = 2;
+    disks = {disks[2], newcomer, disks[1]};
+    const auto alerts = run();
+    ASSERT_EQ(eventsOf(alerts), "4");
+    EXPECT_THAT(alerts[0].getProperty("AlertingManagedElement").str(), HasSubstr("Spindle600-DSK0000003"));
+}
+
+TEST_F(MonitorTest, ARefusedTrapStopsNothing) {
+    start();
+    host.description["Faults"]["sentSnmpTrapPassThrough"] = "fail";
+    breakEverything();
+    EXPECT_EQ(eventsOf(work()), kEveryChange);
+    EXPECT_THAT(host.takeHardwareEvents(), IsEmpty());
+}
+
+TEST_F(MonitorTest, AFailedDeliveryStopsNothing) {
+    start();
+    broker().failDeliveries();
+    breakEverything();
+    LogCapture log;
+    EXPECT_THAT(work(), IsEmpty());
+    EXPECT_THAT(log.take(), Contains(HasSubstr("indication send failure: ")).Times(11));
+    EXPECT_THAT(host.takeHardwareEvents(), SizeIs(9));
+    broker().failDeliveries(false);
+    EXPECT_THAT(run(), IsEmpty());
+}
+
+TEST_F(MonitorTest, AnExceptionRepeatsAlertsAndLosesNone) {
+    start();
+    const auto expectFailedRun = [this](const char* delivered) {
+        host.description["Faults"]["sentSnmpTrapPassThrough"] = "throw";
+        EXPECT_NE(statusOf([this] { work(); }), CMPI_RC_OK);
+        EXPECT_EQ(eventsOf(broker().takeIndications()), delivered);
+        host.description.erase("Faults");
+    };
+
+    // In each pair the first alert has no trap, and gets out.
+    controller().update({{"BatteryStatus", 3}, {"CacheStatus", 4}});
+    expectFailedRun("7");
+    EXPECT_EQ(eventsOf(run()), "7 12");
+
+    disk()["Status"] = 32773;
+    volume()["Status"] = 32781;
+    expectFailedRun("3");
+    EXPECT_EQ(eventsOf(run()), "3 4");
+    EXPECT_THAT(run(), IsEmpty());
+}
+
+TEST_F(MonitorTest, ChangesAreLoggedItemByItem) {
+    host.description["Settings"]["LogLevel"] = "info";
+    LogCapture log;
+    start();
+    log.take();
+    controller().update({{"FWVersion", "3.15"}, {"BatteryStatus", 2}, {"CacheParityReadErrors", 7}});
+    enclosure()["Paths"].push_back({{"Port", "2I"}});
+    disk().update({{"Configuration", 2}, {"RemainingBlocks", 5000000000}, {"IsActiveSpare", true}});
+    controller()["PhysicalDisks"][0]["SerialNumber"] = "DSK0000009";
+    volume().update({{"Tolerance", 5}, {"Status", 3}});
+    run();
+    restart();  // while the log is still captured
+    expectInOrder(log.take(), {
+                                  "Controller Data count changed: Old: 0 New: 1",
+                                  "Controller data changed",
+                                  "VX CTL0000001 Data FW Change Old: 3.14, New: 3.15",
+                                  "VX CTL0000001 Data Battery Status Change Old: OK (1), New: Failed (2)",
+                                  "Creating Velora Indication DB",
+                                  "Send Indication 8",
+                                  "Send Velora indication: 8",
+                                  "calling sentSnmpTrapPassThrough pass the trap 3040 to Vigil",
+                                  "Sent snmp trap to Vigil 3040",
+                                  "VX CTL0000001 Data Parity Cache Read Errors Change Old: 0, New: 7",
+                                  "after controller check",
+                                  "Disk vector count changed: Old: 0 New: 1",
+                                  "VX CTL0000001 Changed Enclosure : ENC0000001",
+                                  "VX Enclosure Path Change Old: Port:1I Box:1, New: Port:1I,2I Box:1",
+                                  "after enclosure check",
+                                  "VX CTL0000001 Removed Physical Disk: DSK0000001",
+                                  "VX CTL0000001 Added Physical Disk: DSK0000009",
+                                  "VX CTL0000001 Changed Physical Disk: DSK0000003",
+                                  "VX Physical Disk Config Change Old: 3, New: 2",
+                                  "VX Physical Disk Remaining Blocks Change Old: 0, New: 5000000000",
+                                  "VX Physical Disk Active Spare Change Old: 0, New: 1",
+                                  "after physical disk check",
+                                  "VX CTL0000001 Logical Disk 0 last physicals start: 3",
+                                  "VX Logical Disk Tolerance Change Old: RAID 1 (2), New: RAID 5 (5)",
+                                  "Creating Velora Indication Storage Volume DB",
+                                  "Send Velora Storage Volume indication: 2",
+                                  "Sent snmp trap to Vigil 3034",
+                                  "Velora Storage Volume sending SNMP trap info",
+                                  "VX CTL0000001 Logical Disk 0 last physicals end: 3",
+                                  "return manageDynamic",
+                              });
+}
+
+}  // namespace
+}  // namespace TVQ::Testing
