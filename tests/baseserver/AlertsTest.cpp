@@ -1,0 +1,183 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "tests/baseserver/BaseServerTest.h"
+
+namespace TVQ::Testing {
+namespace {
+
+using ::testing::ContainsRegex;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+constexpr const char* kMarker = "/opt/tvq/os-start-up.txt";
+constexpr const char* kInterval = "/tmp/TVQ.EVConf";
+
+class ServerAlerts : public BaseServerTest {
+protected:
+    ServerAlerts() { std::filesystem::create_directories(host.path(kMarker).parent_path()); }
+
+    /// Loads the provider afresh, and gives the alerts of its first run.
+    std::vector<Broker::Instance> firstRun() {
+        restart();
+        broker().subscribe();
+        return work();
+    }
+
+    /// The number and the flags of each trap since the last take.
+    Json takeTraps() {
+        auto traps = Json::array();
+        for (const auto& event : host.takeHardwareEvents()) {
+            traps.push_back({event["trap"], event["bindings"][1]["value"]});
+        }
+        return traps;
+    }
+};
+
+TEST_F(ServerAlerts, EventsComeInOrderWithTheirTrapsAndOnlyWhileSubscribed) {
+    useBlades();
+    server().update({{"ShutdownCause", 2}, {"PostErrOccurred", true}});
+    host.description["Settings"] = {{"HeartBeatIndicationsEnabled", true}, {"TestIndicationsEnabled", true}};
+    host.write(kInterval, "1\n");
+    call("SendTestIndication", {"EventID=103"});
+    EXPECT_THAT(work(), IsEmpty());
+    EXPECT_THAT(takeTraps(), IsEmpty());
+
+    broker().subscribe();
+    const auto alerts = work();
+    ASSERT_EQ(eventsOf(alerts), (Events{4, 1, 101, 100, 201, 202, 101, 103}));
+    EXPECT_EQ(takeTraps(), R"([[11003, 8], [6026, 8], [6027, 8], [11003, 8], [11003, 16]])"_json);
+    const auto summaries = column(alerts, "Summary");
+    EXPECT_THAT(summaries[1], ContainsRegex("[a-z]$"));
+    EXPECT_THAT(summaries[3], ContainsRegex("[0-9]$"));
+    EXPECT_NE(summaries[2], summaries[6]);
+    EXPECT_THAT(alerts[5], HasProperties({{"VariableNames", nullptr}}));
+    EXPECT_THAT(host.read(kProcessorLog), ContainsRegex(R"("event":"4".*osStatus.*"event":"1")"));
+
+    EXPECT_EQ(eventsOf(work()), (Events{100, 101}));
+    broker().unsubscribe();
+    const auto told = host.read(kProcessorLog);
+    work();
+    broker().shutdown();
+    EXPECT_EQ(host.read(kProcessorLog), told);
+}
+
+TEST_F(ServerAlerts, ATestAlertAndItsTrap) {
+    host.description["HostName"] = std::string(50, 'h');
+    call("SendTestIndication", {"EventID=102"});
+    broker().subscribe();
+    const auto alerts = work();
+    ASSERT_THAT(alerts, SizeIs(2));
+    EXPECT_THAT(alerts[0], HasProperties(R"({"TrapID": null, "IndicationOIDs": ["-1", null, null, null]})"_json));
+    EXPECT_THAT(alerts[1], HasProperties(R"({
+        "AlertingManagedElement": "", "AlertingElementFormat": 2, "SystemCreationClassName": "TVQ_ComputerSystem",
+        "EventTime": null, "TrapID": 11003, "zrqHoTrapFlags": 12, "zrqHoGenericData": "QX Test Trap",
+        "IndicationOIDs": ["1.3.6.1.4.1.32473.0.11003", "", "", ""]})"_json));
+    EXPECT_THAT(alerts[1], HasProperties({{"sysName", std::string(50, 'h')}}));
+    const Json bindings = {
+        {{"oid", "1.3.6.1.2.1.1.5"}, {"value", std::string(47, 'h')}},
+        {{"oid", "1.3.6.1.4.1.32473.11.2.11.1"}, {"value", 12}},
+        {{"oid", "1.3.6.1.4.1.32473.11.2.8.1.0"}, {"value", "QX Test Trap"}},
+    };
+    EXPECT_THAT(host.takeHardwareEvents(), ElementsAre(Json({{"trap", 11003}, {"bindings", bindings}})));
+}
+
+TEST_F(ServerAlerts, EachShutdownCauseHasItsEvent) {
+    const struct {
+        int cause;
+        Events events;
+        const char* traps;
+    } cases[] = {{1, {1, 200}, "[[6025,8]]"}, {3, {1, 203}, "[]"}, {4, {1, 204}, "[]"}, {7, {1}, "[]"}};
+    for (const auto& [cause, events, traps] : cases) {
+        server()["ShutdownCause"] = cause;
+        EXPECT_EQ(eventsOf(firstRun()), events);
+        EXPECT_EQ(takeTraps().dump(), traps);
+    }
+}
+
+TEST_F(ServerAlerts, PostErrorsPairCodesWithMessages) {
+    server().update(R"({"PostErrOccurred": true, "PostErrorCodes": [7, 200], "PostErrorMessages": ["Fan"]})"_json);
+    const auto alerts = firstRun();
+    ASSERT_EQ(eventsOf(alerts), (Events{1, 202}));
+    EXPECT_THAT(alerts[0], HasProperties({{"VariableNames", nullptr}}));
+    EXPECT_THAT(alerts[1], HasProperties(R"({
+        "VariableNames": ["POST Error Code", "POST Error String", "POST Error Code", "POST Error String"],
+        "VariableTypes": [3, 1, 3, 1], "VariableValues": ["7", "Fan", "200", ""], "TrapID": 6027,
+        "zrqHoGenericData": null})"_json));
+}
+
+TEST_F(ServerAlerts, OnlyAMultiBladeSystemAnnouncesItsBootAndOnlyOnceAcrossLoads) {
+    EXPECT_EQ(eventsOf(firstRun()), Events{1});
+    EXPECT_FALSE(std::filesystem::exists(host.path(kMarker)));
+
+    useBlades();
+    host.description["Hypervisor"][1]["LastStartTime"] = "20400301080000.000000+000";  // beyond 32 bits
+    const auto alerts = firstRun();
+    ASSERT_EQ(eventsOf(alerts), (Events{4, 1}));
+    EXPECT_EQ(column(alerts, "EventTime"), R"(["20400301080000.000000+000", null])"_json);
+    EXPECT_EQ(host.read(kMarker),
+              "OS boot completed Indication is sent.\n"
+              " This file is used for sending boot up indication. Do not delete this file manually. \n"
+              "20400301080000.000000+000");
+    EXPECT_EQ(eventsOf(firstRun()), Events{1});
+}
+
+TEST_F(ServerAlerts, AMarkerThatCannotBeWrittenIsOnlyLogged) {
+    LogCapture log;
+    useBlades();
+    std::filesystem::remove(host.path(kMarker).parent_path());
+    EXPECT_EQ(eventsOf(firstRun()), (Events{4, 1}));
+    EXPECT_THAT(log.take(), ElementsAre(HasSubstr("Error opening File /opt/tvq/os-start-up.txt")));
+    EXPECT_THAT(work(), IsEmpty());
+}
+
+TEST_F(ServerAlerts, TheUnloadAlertGoesOutOnceAndNotForIdleness) {
+    only("TVQ_ComputerSystem");
+    broker().subscribe();
+    work();
+    broker().cleanUpIdle();
+    EXPECT_THAT(broker().takeIndications(), IsEmpty());
+    broker().shutdown();
+    EXPECT_EQ(eventsOf(broker().takeIndications()), Events{2});
+}
+
+TEST_F(ServerAlerts, ARefusedTrapAndAFailedDeliveryDoNotStopEachOther) {
+    LogCapture log;
+    host.description["Settings"]["TestIndicationsEnabled"] = true;
+    host.description["Faults"] = {{"sentSnmpTrapPassThrough", "fail"}};
+    EXPECT_EQ(eventsOf(firstRun()), (Events{1, 101}));
+    EXPECT_THAT(takeTraps(), IsEmpty());
+
+    host.description.erase("Faults");
+    broker().failDeliveries();
+    EXPECT_THAT(work(), IsEmpty());
+    EXPECT_THAT(takeTraps(), SizeIs(1));
+    EXPECT_THAT(log.take(), ElementsAre(HasSubstr("indication send failure: ")));
+    broker().failDeliveries(false);
+}
+
+TEST_F(ServerAlerts, EachNewIntervalFileSendsOnceIfItHoldsANumberOfDays) {
+    firstRun();
+    for (const char* days : {"1", "1", " 255\n"}) {
+        host.write(kInterval, days);
+        EXPECT_EQ(eventsOf(work()), Events{101}) << days;
+        EXPECT_THAT(work(), IsEmpty()) << days;
+    }
+    for (const auto& other :
+         std::vector<std::string>{"0", "", "257", "-1", "1 day", "1" + std::string(5000, ' ') + "x"}) {
+        host.write(kInterval, other);
+        EXPECT_THAT(work(), IsEmpty()) << other;
+    }
+}
+
+TEST_F(ServerAlerts, AFifoInPlaceOfTheIntervalFileHoldsNothingUp) {
+    std::filesystem::create_directories(host.path(kInterval).parent_path());
+    ASSERT_EQ(mkfifo(host.path(kInterval).c_str(), 0600), 0);
+    EXPECT_EQ(eventsOf(firstRun()), Events{1});
+}
+
+}  // namespace
+}  // namespace TVQ::Testing
