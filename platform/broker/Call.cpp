@@ -43,7 +43,8 @@ Call::Call(std::string_view provider, std::atomic<std::size_t>& peakObjectCount)
 Call::~Call() {
     innermostCall = _outer;
     while (_newest != nullptr) {
-        delete _newest;
+        // Each object unlinks itself, so this is always the next one.
+        delete _newest;  // NOLINT(clang-analyzer-cplusplus.NewDelete)
     }
     for (auto known = _peakOfAllCalls.load(); known < _peak && !_peakOfAllCalls.compare_exchange_weak(known, _peak);) {
     }

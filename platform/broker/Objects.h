@@ -88,7 +88,8 @@ auto answer(CMPIStatus* rc, Operation operation) {
     if constexpr (std::same_as<decltype(value), CMPIData>) {
         value.state = CMPI_nullValue | CMPI_notFound;
     }
-    const auto status = attempt([&] { value = operation(); });
+    // The call that made an object owns it, and frees it when it ends.
+    const auto status = attempt([&] { value = operation(); });  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
     if (rc != nullptr) {
         *rc = status;
     }

@@ -272,12 +272,13 @@ void Router::switchIndications(bool on) {
 std::vector<CMPIrc> Router::cleanUp(bool terminating) {
     std::vector<CMPIrc> answers;
     // Backwards, since a provider may call up to one that is listed before it.
-    for (auto provider = _schema.providers().rbegin(); provider != _schema.providers().rend(); ++provider) {
-        if (const auto found = _modules.find(provider->name); found != _modules.end()) {
-            const Call call(provider->name, _peakObjectCount);
+    const auto& providers = _schema.providers();
+    std::for_each(providers.rbegin(), providers.rend(), [&](const RegisteredProvider& provider) {
+        if (const auto found = _modules.find(provider.name); found != _modules.end()) {
+            const Call call(provider.name, _peakObjectCount);
             std::ranges::copy(found->second.cleanUp(call.context(), terminating), std::back_inserter(answers));
         }
-    }
+    });
     return answers;
 }
 

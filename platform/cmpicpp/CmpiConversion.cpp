@@ -1,5 +1,6 @@
 #include "platform/cmpicpp/CmpiConversion.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/util/Text.h"
@@ -114,9 +115,7 @@ CmpiArgs fromCmpi(const CMPIArgs* args) {
 }
 
 HandOver::~HandOver() {
-    for (auto made = _made.rbegin(); made != _made.rend(); ++made) {
-        made->release(made->object);
-    }
+    std::for_each(_made.rbegin(), _made.rend(), [](const Made& made) { made.release(made.object); });
 }
 
 template <class Object, class... Parameters, class... Arguments>

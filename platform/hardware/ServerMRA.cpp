@@ -8,7 +8,10 @@ namespace {
 
 template <class Source, class... Arguments>
 std::unique_ptr<Source> openSource(std::string_view factory, const Arguments&... arguments) {
-    return currentHost()->faults.fails(factory) ? nullptr : std::make_unique<Source>(arguments...);
+    if (currentHost()->faults.fails(factory)) {
+        return nullptr;
+    }
+    return std::make_unique<Source>(arguments...);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ std::string slotSuffix(std::optional<int> slot) {
 
 template <class Drive>
 std::string sizeSuffix(const Drive& drive) {
-    const auto mebiblocks = static_cast<std::int64_t>(drive.getTotalBlocks()) / (1024 * 1024);
+    const auto mebiblocks = static_cast<std::int64_t>(drive.getTotalBlocks()) / (std::int64_t{1024} * 1024);
     // Multiplied without a sign: no numbers that a drive reports can then overflow.
     const auto mebibytes = static_cast<std::uint64_t>(mebiblocks) * static_cast<std::uint64_t>(drive.getBlockSize());
     return concat(" : ", static_cast<std::int64_t>(mebibytes) / 1024, "GB");

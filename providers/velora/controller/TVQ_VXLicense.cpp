@@ -1,5 +1,7 @@
 #include "providers/velora/controller/TVQ_VXLicense.h"
 
+#include <utility>
+
 #include "providers/common/Health.h"
 #include "providers/common/Properties.h"
 #include "providers/velora/identity/ElementPaths.h"
@@ -42,9 +44,8 @@ void addPaddedHealth(CmpiInstance& instance, const Health& health) {
 
 }  // namespace
 
-TVQ_VXLicense::TVQ_VXLicense(const Logger& logger, VeloraController& controller, int ordinal,
-                             const VeloraLicense& license)
-    : ControllerElement(logger, kClassName, controller), _ordinal(ordinal), _license(license) {
+TVQ_VXLicense::TVQ_VXLicense(const Logger& logger, VeloraController& controller, int ordinal, VeloraLicense license)
+    : ControllerElement(logger, kClassName, controller), _ordinal(ordinal), _license(std::move(license)) {
     _logger.info("Inside TVQ_VXLicense constructor ");
 }
 

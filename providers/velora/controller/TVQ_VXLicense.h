@@ -10,7 +10,7 @@ public:
     static constexpr const char* kClassName = "TVQ_VXLicense";
 
     /// `ordinal` is its place among the controller's supported licences, from 1.
-    TVQ_VXLicense(const Logger& logger, VeloraController& controller, int ordinal, const VeloraLicense& license);
+    TVQ_VXLicense(const Logger& logger, VeloraController& controller, int ordinal, VeloraLicense license);
 
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
