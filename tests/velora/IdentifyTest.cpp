@@ -74,6 +74,25 @@ TEST_P(Identify, ReportsAControllerThatFailsOrThrows) {
     EXPECT_THAT(host.takeHardwareEvents(), IsEmpty());
 }
 
+using Methods = ModelTest;
+
+TEST_F(Methods, PerformWorkRunsTheWorkerWhateverThePath) {
+    names("TVQ_VXArraySystem");
+    auto absent = names("TVQ_VXArrayController").at(0);
+    absent.addKey("Name", "nobody");
+    const auto failed = HasProperties({{"StatusDescriptions", {"Controller Failure"}}});
+    const struct {
+        Broker::Path path;
+        int controller;
+    } cases[] = {{names("root/cimv2:QXLN_VXStorageExtent").at(0), 1}, {absent, 2}};
+    for (const auto& [path, number] : cases) {
+        controller(number)["ControllerOperationalStatus"] = 3;
+        host.save();
+        EXPECT_EQ(broker().call(path, "PerformWork").get<std::uint32_t>(), kDone) << path.str();
+        EXPECT_THAT(instances("TVQ_VXArraySystem").at(number - 1), failed) << path.str();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Storage, Identify,
                          ::testing::Values(Target{"TVQ_VXArraySystem", 1, 2, {1, 2, 3, 4}},
                                            Target{"TVQ_VXDiskDrive", 9, 2, {2}},
