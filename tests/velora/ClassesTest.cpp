@@ -73,10 +73,42 @@ TEST_F(Classes, ThePciAddressHasADecimalDeviceNumber) {
 
 TEST_F(Classes, AFailingLocationServiceFailsInstancesButNotNames) {
     host.description["Faults"] = {{"createLocationInfoVectors", "fail"}};
-    for (const char* className : {"TVQ_VXArraySystemLocation", "TVQ_VXArrayControllerLocation"}) {
-        EXPECT_EQ(statusOf([&] { instances(className); }), CMPI_RC_ERROR_SYSTEM) << className;
+    const struct {
+        const char* className;
+        const char* logged;
+        const char* thrown;
+    } cases[] = {
+        {"TVQ_VXArraySystemLocation", "lengths do not match for indexed arrays locationInfo and LocationInfoDesc.",
+         "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc."},
+        {"TVQ_VXArrayControllerLocation", "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc.",
+         "lengths do not match for index arrays LocationInfo and LocationInfoDesc."},
+    };
+    for (const auto& [className, logged, thrown] : cases) {
+        const auto path = names(className).at(0);
+        LogCapture log;
+        EXPECT_THAT([&] { broker().get(path); },
+                    ::testing::Throws<CmpiCpp::CmpiStatus>(::testing::AllOf(
+                        ::testing::Property(&CmpiCpp::CmpiStatus::getRC, CMPI_RC_ERROR_SYSTEM),
+                        ::testing::Property(&CmpiCpp::CmpiStatus::getMsg, ::testing::HasSubstr(thrown)))))
+            << className;
+        EXPECT_THAT(log.take(), ::testing::Contains(::testing::EndsWith(logged))) << className;
         EXPECT_EQ(names(className).size(), 2U) << className;
     }
+}
+
+TEST_F(Classes, AControllerLocationThatCannotBeReadIsLoggedWithItsPath) {
+    const auto logged = [this](const Json& location) {
+        loadEveryValue({{"controller", {{"Physloc", location}}}});
+        host.description["Settings"]["LogLevel"] = "info";
+        names("TVQ_VXArraySystem");
+        LogCapture log;
+        names("TVQ_VXArrayControllerLocation");
+        return log.take();
+    };
+    const auto line = ::testing::Contains(::testing::EndsWith(
+        ":TVQ_VXArrayControllerLocation: MRA function call 'getPhysloc' returned as unknown location"));
+    EXPECT_THAT(logged(nullptr), line);
+    EXPECT_THAT(logged({0, 0, 0, 0, 0, 0, 0, 0}), ::testing::Not(line));
 }
 
 TEST_F(Classes, OnlyViewsAndRemainingSpaceFollowTheHardwareBetweenWork) {
