@@ -258,6 +258,19 @@ TEST_F(Graph, ControllersThatReportNothingOrEmptyTextsStayApart) {
     expectEveryPathToBeUniqueAndFetchable();
 }
 
+TEST_F(Graph, KeysThatFollowTheControllerDataMoveWithItsAssociations) {
+    names("TVQ_VXArraySystem");
+    controller(2).update({{"ControllerSerialNumber", "CTL0000009"}, {"FWVersion", "9.99"}});
+    work();
+    EXPECT_EQ(column(instances("TVQ_VXArraySystem"), "Name"), Json({"CTL0000001", "CTL0000009"}));
+    EXPECT_EQ(column(instances("TVQ_VXProduct"), "Version").at(1), "9.99");
+    EXPECT_EQ(column(instances("TVQ_VXPortController"), "DeviceID").at(1), "CTL0000009");
+    const auto product = names("TVQ_VXProduct").at(1);
+    EXPECT_THAT(broker().associatorNames(product, {.assocClass = "TVQ_VXProductPhysicalPackage"}),
+                ElementsAre(names("TVQ_VXPhysicalPackage").at(1)));
+    expectEveryPathToBeUniqueAndFetchable();
+}
+
 TEST_F(Graph, AHostWithoutControllersServesEmptyResults) {
     host.description = Json::object();
     LogCapture log;
