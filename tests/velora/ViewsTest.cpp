@@ -5,8 +5,6 @@ namespace TVQ::Testing {
 namespace {
 
 using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 class Views : public ModelTest {
