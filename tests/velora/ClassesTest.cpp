@@ -129,6 +129,21 @@ TEST_F(Classes, OnlyViewsAndRemainingSpaceFollowTheHardwareBetweenWork) {
                                                           {"RemainingManagedSpace", 1000 * 4096}}));
 }
 
+TEST_F(Classes, OnlyTheDriveCageLocationKeepsThePortsOfItsEnclosuresFirstPaths) {
+    loadEveryValue();
+    broker().dump();
+    controller(1)["Enclosures"][0]["Paths"] = R"([{"Port": "3E"}])"_json;
+    work();
+
+    EXPECT_THAT(only("TVQ_VXDriveCageLocation"),
+                HasProperties({{"LocationInformation", {"1I", "2E"}}, {"LocationInfoDesc", {13, 13}}}));
+    EXPECT_THAT(only("TVQ_VXDriveCage"), HasProperties({{"ElementName", "Port: 3E"}}));
+    EXPECT_THAT(only("TVQ_VXStorageEnclosure"), HasProperties({{"Name", "Port:3E Box:9"}, {"Location", 2}}));
+    EXPECT_THAT(only("TVQ_VXStorageEnclosureLocation"),
+                HasProperties({{"Caption", "Port:3E Box:9"}, {"ElementLocationTag", "External"}}));
+    EXPECT_THAT(only("TVQ_VXStorageEnclosureProcessor"), HasProperties({{"OtherIdentifyingInfo", {"3E:9"}}}));
+}
+
 /// A case of data/variants.json: `given` these patches, `then` the first instance of each class has these properties.
 /// Null stands for a getter that fails, a property that is left out, or a class without instances.
 class Variant : public ModelTest, public ::testing::WithParamInterface<std::string> {};

@@ -244,7 +244,14 @@ TEST_F(Graph, DrivesWithABlankOrNoSerialNumberAreKeyedByTheirPlace) {
     EXPECT_THAT(first("TVQ_VXDiskDrive"), HasProperties({{"Name", " \t"}}));
     EXPECT_THAT(first("TVQ_VXStorageExtent"), HasProperties({{"Name", " \t"}}));
     EXPECT_EQ(names("TVQ_VXDiskDriveFirmware").size(), 8U);
+    EXPECT_EQ(names("TVQ_VXDiskDriveDiskDriveFirmware").size(), 8U);
     EXPECT_THAT(names("TVQ_VXBeaconDriveCarrierAppFirmware"), IsEmpty());
+    for (const char* className :
+         {"TVQ_VXArraySystemDiskDrive", "TVQ_VXArraySystemStorageExtent", "TVQ_VXDiskDriveStorageExtent",
+          "TVQ_VXDiskPhysicalPackageDiskDrive", "TVQ_VXDiskPhysicalPackageDiskDriveLocation"}) {
+        EXPECT_EQ(names(className).size(), 12U) << className;
+    }
+    EXPECT_EQ(names("TVQ_VXDiskDriveMediaAccessStatData").size(), 3U);
     EXPECT_THAT(joins("TVQ_VXSpareExtentStorageExtent", "Antecedent", "Dependent"),
                 ElementsAre("Spindle600-DSK0000203 > 1:2"));
     expectEveryPathToBeUniqueAndFetchable();
