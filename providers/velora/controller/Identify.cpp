@@ -23,7 +23,7 @@ MethodResult Identifiable::handleIdentify(const Logger& logger, const CmpiCpp::C
         if (const auto& duration = in.getArg("Duration"); duration.getType() == CMPI_uint32) {
             return identify(toTenths(duration.get<std::uint32_t>())) ? MethodResult::Done : MethodResult::Failed;
         }
-    } catch (const std::exception&) {
+    } catch (...) {  // whatever the argument or the device throws: the method is not handled
         logger.warn(":invokeMethod Identify, failed to extract Duration arg");
     }
     return MethodResult::NotHandled;
