@@ -208,9 +208,17 @@ TEST_F(Ethernet, KeepsANicWhoseStepsFail) {
     EXPECT_THAT(printed(nic), HasSubstr("0 unknown\nlink Speed is 65535 Mb/s\nDuplex is UNKNOWN\n"));
 }
 
-TEST_F(Ethernet, TheLastPciRecordOfANameHolds) {
+TEST_F(Ethernet, FindsItsPciRecordByName) {
     host["PCIDevices"][1]["InterfaceName"] = "vmnic0";
-    EXPECT_EQ(firstNic().bus, 5U);
+    auto nic = firstNic();
+    EXPECT_EQ(std::tie(nic.bus, nic.slot, nic.func, nic.deviceId, nic.pciDeviceText),
+              std::tuple(5U, 0U, 0U, 4112U, "Norvane 10Gb Ethernet"))
+        << "the last record of the name holds";
+
+    host["PCIDevices"][0]["InterfaceName"] = host["PCIDevices"][1]["InterfaceName"] = "vmnic00";
+    nic = firstNic();
+    EXPECT_EQ(std::tie(nic.domain, nic.bus, nic.slot, nic.func, nic.vendorId, nic.deviceId, nic.pciDeviceText),
+              std::tuple(0U, 0U, 0U, 0U, 0U, 0U, ""));
 }
 
 TEST_F(Ethernet, AFailedListIsNotAHostWithoutNics) {

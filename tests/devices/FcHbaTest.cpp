@@ -222,8 +222,11 @@ TEST_F(FcHba, APortKeepsACounterThatIsNotSupported) {
 
 TEST_F(FcHba, APortNamesItsCodes) {
     FcHbaPort port(caller);
-    EXPECT_EQ(std::tuple(port.getPortType(), port.getPortStateStr(), port.getSymbolicName()),
-              std::tuple(1U, "Unknown", "Undefined"));
+    EXPECT_EQ(
+        std::tuple(port.getPortTypeStr(), port.getPortStateStr(), port.getSymbolicName(),
+                   port.FcHbaPortSpeedToStr(port.getPortSpeed()), port.portWWNtoString(), port.fabricNametoString()),
+        std::tuple("Unknown", "Unknown", "Undefined", "Unknown", "00:00:00:00:00:00:00:00", "00:00:00:00:00:00:00:00"));
+    EXPECT_THAT(countersOf(port), Each(0));
 
     const std::tuple<std::uint32_t, const char*, const char*> codes[] = {
         {4, "Unknown", "Bypassed"},
