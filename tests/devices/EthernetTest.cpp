@@ -44,6 +44,75 @@ protected:
     static constexpr pcidev_t kAdapter{0, 7, 2, 0};
 };
 
+/// A member of a record: where it lies and how wide it is.
+struct Placed {
+    std::ptrdiff_t offset;
+    std::size_t width;
+    std::size_t alignment;
+};
+
+// Outside callers read the members in this order and these widths, each at its natural alignment.
+TEST_F(Ethernet, ARecordLaysOutItsMembersInOrder) {
+    const net_if nic(caller);
+    const auto at = [&nic](const auto& member) {
+        return Placed{reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(&nic), sizeof member,
+                      alignof(decltype(member))};
+    };
+    constexpr std::size_t kText = sizeof(std::string);
+    const std::pair<Placed, std::size_t> members[] = {
+        {at(nic.fd), 4},
+        {at(nic.numStats), 4},
+        {at(nic.ifname), kText},
+        {at(nic.driver), kText},
+        {at(nic.driverVersion), kText},
+        {at(nic.fwVersion), kText},
+        {at(nic.busInfo), kText},
+        {at(nic.domain), 4},
+        {at(nic.bus), 4},
+        {at(nic.slot), 4},
+        {at(nic.func), 4},
+        {at(nic.linkStatus), 4},
+        {at(nic.link_speed), 2},
+        {at(nic.reserved), 2},
+        {at(nic.duplex), 1},
+        {at(nic.port_type), 1},
+        {at(nic.auto_neg), 1},
+        {at(nic.wakeOnLanSupported), 1},
+        {at(nic.wakeOnLanEnabled), 1},
+        {at(nic.mtu), 4},
+        {at(nic.sampleInterval), 4},
+        {at(nic.bytesReceived), 8},
+        {at(nic.bytesTransmitted), 8},
+        {at(nic.packetsReceived), 8},
+        {at(nic.packetsTransmitted), 8},
+        {at(nic.alignmentErrors), 8},
+        {at(nic.deferredTransmissions), 8},
+        {at(nic.excessiveCollisions), 8},
+        {at(nic.fcsErrors), 8},
+        {at(nic.internalMACReceiveErrors), 8},
+        {at(nic.internalMACTransmitErrors), 8},
+        {at(nic.lateCollisions), 8},
+        {at(nic.multipleCollisionFrames), 8},
+        {at(nic.singleCollisionFrames), 8},
+        {at(nic.currMAC), kText},
+        {at(nic.permMAC), kText},
+        {at(nic.vendorId), 4},
+        {at(nic.deviceId), 4},
+        {at(nic.pciDeviceText), kText},
+        {at(nic.moduleName), kText},
+        {at(nic.logger), sizeof(Logger)},
+    };
+    std::size_t end = 0;
+    for (std::size_t position = 0; position < std::size(members); ++position) {
+        const auto& [placed, width] = members[position];
+        const auto alignment = placed.alignment;
+        EXPECT_EQ(placed.width, width) << "member " << position + 1;
+        EXPECT_EQ(placed.offset, static_cast<std::ptrdiff_t>((end + alignment - 1) / alignment * alignment))
+            << "member " << position + 1;
+        end = static_cast<std::size_t>(placed.offset) + placed.width;
+    }
+}
+
 TEST_F(Ethernet, ListsTheExampleHost) {
     EthernetMRI nics(caller);
     EXPECT_THAT(log.take(), ElementsAre("[info] caller:EthernetMRI: cxtor()", HasSubstr(" Unable to open file "),
@@ -139,9 +208,17 @@ TEST_F(Ethernet, KeepsANicWhoseStepsFail) {
     EXPECT_THAT(printed(nic), HasSubstr("0 unknown\nlink Speed is 65535 Mb/s\nDuplex is UNKNOWN\n"));
 }
 
-TEST_F(Ethernet, TheLastPciRecordOfANameHolds) {
+TEST_F(Ethernet, FindsItsPciRecordByName) {
     host["PCIDevices"][1]["InterfaceName"] = "vmnic0";
-    EXPECT_EQ(firstNic().bus, 5U);
+    auto nic = firstNic();
+    EXPECT_EQ(std::tie(nic.bus, nic.slot, nic.func, nic.deviceId, nic.pciDeviceText),
+              std::tuple(5U, 0U, 0U, 4112U, "Norvane 10Gb Ethernet"))
+        << "the last record of the name holds";
+
+    host["PCIDevices"][0]["InterfaceName"] = host["PCIDevices"][1]["InterfaceName"] = "vmnic00";
+    nic = firstNic();
+    EXPECT_EQ(std::tie(nic.domain, nic.bus, nic.slot, nic.func, nic.vendorId, nic.deviceId, nic.pciDeviceText),
+              std::tuple(0U, 0U, 0U, 0U, 0U, 0U, ""));
 }
 
 TEST_F(Ethernet, AFailedListIsNotAHostWithoutNics) {

@@ -161,6 +161,19 @@ TEST_F(FcHba, AsksForThePciAddressUntilItIsKnown) {
     }
 }
 
+// The HBA API lists the adapters of the library that its file names last first, and puts the library's number in the
+// high half of their handles.
+TEST_F(FcHba, TheVendorLibraryKnowsItsAdapterByTheLowHalfOfTheHandle) {
+    root.write(kHbaConfiguration, "com.example.hba " TVQ_HBA_VENDOR "\ncom.example.hba2 " TVQ_HBA_VENDOR2 "\n");
+    FcHbaMRA hbas(caller);
+    ASSERT_EQ(hbas.numAdapters, 10);
+    FcHbaAdapter adapter(caller);
+    EXPECT_EQ(adapter.updateAll(), 0);
+    EXPECT_EQ(adapter.getName(), "fd0");
+    expectLogged("updateAll adapterName is fd0, hba_handle is 0x10001...");
+    EXPECT_EQ(adapter.getPCISlot(), "12");
+}
+
 TEST_F(FcHba, KnowsPartNumbersOnlyOnStormwing) {
     FcHbaMRA hbas(caller);
     EXPECT_EQ(first(hbas)->getPartNumber(), "");
@@ -209,8 +222,11 @@ TEST_F(FcHba, APortKeepsACounterThatIsNotSupported) {
 
 TEST_F(FcHba, APortNamesItsCodes) {
     FcHbaPort port(caller);
-    EXPECT_EQ(std::tuple(port.getPortType(), port.getPortStateStr(), port.getSymbolicName()),
-              std::tuple(1U, "Unknown", "Undefined"));
+    EXPECT_EQ(
+        std::tuple(port.getPortTypeStr(), port.getPortStateStr(), port.getSymbolicName(),
+                   port.FcHbaPortSpeedToStr(port.getPortSpeed()), port.portWWNtoString(), port.fabricNametoString()),
+        std::tuple("Unknown", "Unknown", "Undefined", "Unknown", "00:00:00:00:00:00:00:00", "00:00:00:00:00:00:00:00"));
+    EXPECT_THAT(countersOf(port), Each(0));
 
     const std::tuple<std::uint32_t, const char*, const char*> codes[] = {
         {4, "Unknown", "Bypassed"},

@@ -2,12 +2,19 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "common/ManagedResourceInterfaces/FcHbaMRA/HbaApi.h"
 
 #include <vendorhbaapi.h>
 
+#ifndef TVQ_HBA_ADAPTER_PREFIX
+#define TVQ_HBA_ADAPTER_PREFIX "fc"
+#endif
+
 namespace {
+
+constexpr std::string_view kPrefix = TVQ_HBA_ADAPTER_PREFIX;
 
 /// An adapter's handle is its index plus one.
 enum Handle : HBA_HANDLE { Sound = 1, FaultyPorts, NoAttributes, NeverOpens, Nameless };
@@ -16,13 +23,13 @@ bool isOpen[Nameless + 1];
 HBA_INT64 secondsCounted = 0;
 
 HBA_STATUS getName(HBA_UINT32 index, char* name) {
-    std::strcpy(name, ("fc" + std::to_string(index)).c_str());
+    std::strcpy(name, (std::string(kPrefix) + std::to_string(index)).c_str());
     return index + 1 == Nameless ? HBA_STATUS_ERROR : HBA_STATUS_OK;
 }
 
 // An adapter that was left open does not open again.
 HBA_HANDLE open(char* name) {
-    const auto handle = static_cast<HBA_HANDLE>(std::stoi(name + 2) + 1);
+    const auto handle = static_cast<HBA_HANDLE>(std::stoi(name + kPrefix.size()) + 1);
     if (handle == NeverOpens || isOpen[handle]) {
         return HBA_HANDLE_INVALID;
     }

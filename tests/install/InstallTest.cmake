@@ -31,7 +31,21 @@ run(${COMPILER} -std=c++20 ${sanitize} -I${prefix}/${INCLUDEDIR}/tvq ${CMAKE_CUR
     -o ${STAGE}/caller -L${prefix}/${LIBDIR} -Wl,--enable-new-dtags,-rpath,${prefix}/${LIBDIR} -lethmri -lfchbamri)
 
 configure_file(${SOURCE_DIR}/examples/devices.json ${STAGE}/etc/cim/host.json COPYONLY)
+file(WRITE ${STAGE}/etc/hba.conf "com.example.hba ${HBA_VENDOR}\n")
 run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH TVQ_ROOT=${STAGE} ${STAGE}/caller)
-if(NOT output MATCHES "^vmnic0 is up\nvmnic1 is down\n")
+# The vendor library's first adapter is sound and sits in the example host's slot 12; each of the others has a fault.
+string(JOIN "\n" expected_output
+    "vmnic0 is up"
+    "vmnic1 is down"
+    "fc0 (status 0, slot 12) has 1 ports"
+    "  0 21:00:00:0A:AB:01:02:04 Online 8 GB"
+    "fc1 (status 1, slot -1) has 2 ports"
+    "  1 21:00:00:0A:AB:01:02:04 Online 8 GB"
+    "  2 21:00:00:0A:AB:01:02:04 Online 8 GB"
+    "fc2 (status 1, slot -1) has 0 ports"
+    "fc3 (status 1, slot -1) has 0 ports"
+    "Undefined (status 1, slot -1) has 0 ports"
+    "")
+if(NOT output STREQUAL expected_output)
     message(FATAL_ERROR "The program printed:\n${output}")
 endif()
