@@ -106,8 +106,11 @@ private:
     std::shared_ptr<const HostDescription> _description = std::make_shared<const HostDescription>();
 };
 
-// A plain pointer: a thread-local object with a destructor would keep the library from being unloaded.
-thread_local const std::shared_ptr<const HostDescription>* hostOfThisMoment = nullptr;
+// A plain pointer: a thread-local object with a destructor would keep the library from being unloaded. It lies in the
+// static reserve that the loader keeps for libraries opened later, since a provider library is opened and closed as
+// often as the object manager likes, and the dynamic block a closed library leaves behind crashes the leak checker.
+[[gnu::tls_model("initial-exec")]] thread_local const std::shared_ptr<const HostDescription>* hostOfThisMoment =
+    nullptr;
 
 }  // namespace
 
