@@ -97,7 +97,7 @@ void Worker::_writeBootMarker(const std::string& lastBootUpTime) const {
     const auto content = kBootMarkerNotice + lastBootUpTime;
     auto* file = std::fopen(hostPath(kBootMarkerFile).c_str(), "we");
     if (file == nullptr) {
-        _logger.warn("Error opening File %s", kBootMarkerFile);
+        _logger.info("Error opening File %s", kBootMarkerFile);
         return;
     }
     const bool buffered = std::fwrite(content.data(), content.size(), 1, file) == 1;
@@ -105,7 +105,7 @@ void Worker::_writeBootMarker(const std::string& lastBootUpTime) const {
         _logger.info("write operation sucessfull,BootUpTime: %s File name: %s", lastBootUpTime.c_str(),
                      kBootMarkerFile);
     } else {
-        _logger.warn("write operation failed,BootUpTime: %s File name: %s", lastBootUpTime.c_str(), kBootMarkerFile);
+        _logger.info("write operation failed,BootUpTime: %s File name: %s", lastBootUpTime.c_str(), kBootMarkerFile);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace TVQ::Testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -128,9 +129,10 @@ TEST_F(ServerAlerts, OnlyAMultiBladeSystemAnnouncesItsBootAndOnlyOnceAcrossLoads
 TEST_F(ServerAlerts, AMarkerThatCannotBeWrittenIsOnlyLogged) {
     LogCapture log;
     useBlades();
+    host.description["Settings"]["LogLevel"] = "info";
     std::filesystem::remove(host.path(kMarker).parent_path());
     EXPECT_EQ(eventsOf(firstRun()), (Events{4, 1}));
-    EXPECT_THAT(log.take(), ElementsAre(HasSubstr("Error opening File /opt/tvq/os-start-up.txt")));
+    EXPECT_THAT(log.take(), Contains("[info] TVQBaseServer: Error opening File /opt/tvq/os-start-up.txt"));
     EXPECT_THAT(work(), IsEmpty());
 }
 
