@@ -60,6 +60,38 @@ TEST_F(MonitorTest, TheFirstRunReportsWhatIsBadAlready) {
     EXPECT_THAT(run(), IsEmpty());
 }
 
+TEST_F(MonitorTest, TheFirstRunNamesEachElementItReports) {
+    auto& enclosures = controller()["Enclosures"];
+    enclosures.push_back(enclosure());
+    enclosures[1].update({{"EnclosureBoxNumber", 5},
+                          {"BoxNumber", 2},
+                          {"SerialNumber", "ENC0000002"},
+                          {"Model", "Cage 12"},
+                          {"Paths", {{{"Port", "2I"}, {"Status", 2}}}}});
+    enclosures[0].update({{"OverallStatus", 3}, {"FanStatus", 32771}});
+    enclosures[1].update({{"OverallStatus", 3}, {"PowerSupplyStatus", 32775}});
+    auto& volumes = controller()["LogicalDisks"];
+    volumes.push_back(volume());
+    volumes[1].update({{"SerialNumber", "VOL0000002"},
+                       {"LogicalVolumeNumber", 8},
+                       {"Status", 3},
+                       {"DataDisks", {3}},
+                       {"SpareDisks", Json::array()},
+                       {"ReplacedDiskID", Json::object()}});
+    volumes[0]["Status"] = 32781;
+    const auto alerts = start();
+    EXPECT_EQ(summarise(alerts, {"HWSerialNumber", "zrqSsBoxBusIndex", "zrqSsBoxModel", "HWLogicalLocation"}), R"x([
+        [6, "Velora Enclosure:ENC0000001", 5, "Cage 8", "Port:1I Box:1"],
+        [3, "Velora Enclosure:ENC0000002", 6, "Cage 12", "Port:2I Box:2"],
+        [4, null, null, null, "Logical Volume 7 (RAID 1)"],
+        [2, null, null, null, "Logical Volume 9 (RAID 1)"]])x"_json);
+    ASSERT_THAT(alerts, SizeIs(4));
+    EXPECT_NE(alerts[0].getProperty("AlertingManagedElement").str(),
+              alerts[1].getProperty("AlertingManagedElement").str());
+    EXPECT_THAT(alerts[2].getProperty("AlertingManagedElement").str(), HasSubstr("VOL0000001"));
+    EXPECT_THAT(alerts[3].getProperty("AlertingManagedElement").str(), HasSubstr("VOL0000002"));
+}
+
 TEST_F(MonitorTest, TheFirstRunPassesOverAControllerThatDoesNotSayItIsInTrouble) {
     breakEverything();
     for (const int status : {1, 4}) {
