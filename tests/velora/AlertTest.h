@@ -38,8 +38,9 @@ protected:
         return run();
     }
 
-    /// Gives the alerts of one run and keeps its traps. Every alert must name an element that can be fetched and give
-    /// advice, and the traps must be exactly those that the alerts repeat in their properties.
+    /// Gives the alerts of one run and keeps its traps. Every alert must name an element that can be fetched, tell an
+    /// operator what happened, how bad it is and what to do, and the traps must be exactly those that the alerts repeat
+    /// in their properties.
     Alerts run() {
         auto alerts = work();
         traps = host.takeHardwareEvents();
@@ -48,6 +49,9 @@ protected:
             const auto properties = propertiesOf(alert);
             const auto element = broker().parsePath(properties.value("AlertingManagedElement", ""));
             EXPECT_EQ(statusOf([&] { broker().get(element); }), CMPI_RC_OK) << element.str();
+            EXPECT_NE(properties.value("Summary", ""), "");
+            EXPECT_NE(properties.value("Description", ""), "");
+            EXPECT_THAT(properties.value("PerceivedSeverity", 0), testing::AllOf(testing::Ge(2), testing::Le(6)));
             EXPECT_NE(properties.at("RecommendedActions").at(0), "");
             if (properties.contains("TrapID")) {
                 announced.push_back(trapValuesOf(alert));

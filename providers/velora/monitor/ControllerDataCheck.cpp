@@ -21,7 +21,9 @@ void reportChanges(const MonitorRun& run, const Data& current, ChangeMask mask) 
     if (maskHasBit(mask, kUnexpected)) {
         run.logger.info("Unexpected %s Changed ChangeMask: 0x%x", data.subject.c_str(), mask);
     }
+    // The library may flag the status without a change of its value, and that is no news to the subscribers.
     if (data.note(kOperationalStatus, "Op Status", &Data::getControllerOperationalStatus, operationalStatusToStr) &&
+        run.snapshot.getControllerOperationalStatus() != current.getControllerOperationalStatus() &&
         run.indicationsEnabled) {
         run.logger.info("send controller operational status changed indication");
         sendBoardAlert(run, lookUp(kBoardEvents, current.getControllerOperationalStatus()), current);

@@ -22,6 +22,13 @@ constexpr int countedFromOne(int number) {
     return static_cast<int>(static_cast<unsigned>(number) + 1);
 }
 
+/// A storage alert without a path names no element at all.
+inline void setAlertingElementUnlessEmpty(QXAlertIndication& alert, const std::string& path) {
+    if (!path.empty()) {
+        setAlertingElement(alert, path);
+    }
+}
+
 /// Sets a hardware value unless its text is empty.
 inline void setUnlessEmpty(QXAlertIndication& alert, void (QXAlertIndication::*setter)(const std::string&),
                            const std::string& text, const char* prefix = "") {

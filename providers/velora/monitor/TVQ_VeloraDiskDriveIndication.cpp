@@ -57,11 +57,11 @@ TVQ_VeloraDiskDriveIndication::TVQ_VeloraDiskDriveIndication(const Logger& paren
     : AlertSender(parentLogger, {kDiskDriveIndicationClassName, "Velora Indication", "Velora", 15}) {}
 
 void TVQ_VeloraDiskDriveIndication::describeElement(QXAlertIndication& alert, const DiskDriveAlert& event) const {
-    setAlertingElement(alert, event.alertingElementPath);
+    setAlertingElementUnlessEmpty(alert, event.alertingElementPath);
     setUnlessEmpty(alert, &QXAlertIndication::setHWFirmwareVersion, event.firmwareVersion, "Velora Physical Drive:");
-    alert.setHWLogicalLocation(event.hwLogicalLocation);
-    alert.setHWPhysicalLocation(event.hwPhysicalLocation);
-    alert.setDeviceControllerLogicalLocation(event.controllerLocation);
+    setUnlessEmpty(alert, &QXAlertIndication::setHWLogicalLocation, event.hwLogicalLocation);
+    setUnlessEmpty(alert, &QXAlertIndication::setHWPhysicalLocation, event.hwPhysicalLocation);
+    setUnlessEmpty(alert, &QXAlertIndication::setDeviceControllerLogicalLocation, event.controllerLocation);
     if (!contains(event.serialNumber, "NoSerialNum")) {
         setUnlessEmpty(alert, &QXAlertIndication::setHWSerialNumber, event.serialNumber, "Velora Physical Disk:");
     }
@@ -71,11 +71,13 @@ void TVQ_VeloraDiskDriveIndication::describeElement(QXAlertIndication& alert, co
 void TVQ_VeloraDiskDriveIndication::addProperties(CmpiCpp::CmpiInstance& instance, const DiskDriveAlert& event) const {
     logger().info("set variable properties: Description: %s Drive Interface: %d", event.failureDescription.c_str(),
                   event.interfaceType);
-    addVariables(instance, {
-                               {"FailureDescription", AlertVariable::Type::String, event.failureDescription},
-                               {"DriveInterface", AlertVariable::Type::Uint16, concat(event.interfaceType)},
-                               {"LastFailureDescription", AlertVariable::Type::String, event.lastFailureText},
-                           });
+    if (!event.failureDescription.empty()) {
+        addVariables(instance, {
+                                   {"FailureDescription", AlertVariable::Type::String, event.failureDescription},
+                                   {"DriveInterface", AlertVariable::Type::Uint16, concat(event.interfaceType)},
+                                   {"LastFailureDescription", AlertVariable::Type::String, event.lastFailureText},
+                               });
+    }
     logger().info("Velora Disk Drive populating SNMP trap info");
 }
 

@@ -66,9 +66,6 @@ Trap makeAcceleratorTrap(int number, TrapFlags flags, const ControllerDetails& c
 
 void describeController(QXAlertIndication& alert, const ControllerDetails& controller) {
     constexpr const char* kPrefix = "Velora Controller:";
-    if (!controller.alertingElementPath.empty()) {
-        setAlertingElement(alert, controller.alertingElementPath);
-    }
     setUnlessEmpty(alert, &QXAlertIndication::setHWLogicalLocation, controller.hwLogicalLocation);
     setUnlessEmpty(alert, &QXAlertIndication::setHWFirmwareVersion, controller.firmwareVersion, kPrefix);
     setUnlessEmpty(alert, &QXAlertIndication::setHWManufacturer, controller.manufacturer);
@@ -94,6 +91,7 @@ TVQ_VeloraCntlrIndication::TVQ_VeloraCntlrIndication(const Logger& parentLogger)
     : AlertSender(parentLogger, {kCntlrIndicationClassName, "Velora Indication", "Velora", 5}) {}
 
 void TVQ_VeloraCntlrIndication::describeElement(QXAlertIndication& alert, const BoardAlert& event) const {
+    setAlertingElementUnlessEmpty(alert, event.controller.alertingElementPath);
     describeController(alert, event.controller);
 }
 
@@ -122,6 +120,10 @@ bool TVQ_VeloraIndication::isNumbered(const AcceleratorAlert& event) const {
 }
 
 void TVQ_VeloraIndication::describeElement(QXAlertIndication& alert, const AcceleratorAlert& event) const {
+    // The heartbeat is the provider's, whatever controller it may be given.
+    if (event.id != VeloraControllerEvent::Heartbeat) {
+        setAlertingElementUnlessEmpty(alert, event.controller.alertingElementPath);
+    }
     describeController(alert, event.controller);
 }
 

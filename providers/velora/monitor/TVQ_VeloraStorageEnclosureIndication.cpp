@@ -39,8 +39,8 @@ Oid boxOid(int column, const EnclosureDetails& enclosure) {
 }
 
 void describeEnclosure(QXAlertIndication& alert, const EnclosureDetails& enclosure) {
-    setAlertingElement(alert, enclosure.alertingElementPath);
-    alert.setHWLogicalLocation(enclosure.hwLogicalLocation);
+    setAlertingElementUnlessEmpty(alert, enclosure.alertingElementPath);
+    setUnlessEmpty(alert, &QXAlertIndication::setHWLogicalLocation, enclosure.hwLogicalLocation);
     setUnlessEmpty(alert, &QXAlertIndication::setHWSerialNumber, enclosure.serialNumber, "Velora Enclosure:");
     setUnlessEmpty(alert, &QXAlertIndication::setDeviceModel, enclosure.model);
 }

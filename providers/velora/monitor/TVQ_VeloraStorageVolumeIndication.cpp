@@ -10,38 +10,50 @@ using Event = VeloraStorageVolumeEvent;
 
 constexpr int kStatusTrap = 3034;
 
-constexpr Row<Event, TrapFlags> kFlags[] = {
-    {Event::Ok, TrapFlags::Ok},
-    {Event::Failed, TrapFlags::Failed},
-    {Event::EncryptionKeyMissing, TrapFlags::Failed},
-    {Event::EncryptedOnPlainController, TrapFlags::Failed},
+/// The MIB's code of a status that has none of its own.
+constexpr int kOtherTrapStatus = 1;
+
+struct VolumeTrap {
+    TrapFlags flags;
+    int status;
 };
 
-/// The MIB's code for each status.
-constexpr Row<VolumeStatus, int> kTrapStatuses[] = {
-    {VolumeStatus::Ok, 2},
-    {VolumeStatus::QueuedForEncryption, 2},
-    {VolumeStatus::QueuedForRekeying, 2},
-    {VolumeStatus::Unconfigured, 3},
-    {VolumeStatus::Recovering, 4},
-    {VolumeStatus::InterimRecovery, 5},
-    {VolumeStatus::ReadyForRebuild, 6},
-    {VolumeStatus::Rebuilding, 7},
-    {VolumeStatus::Shutdown, 8},
-    {VolumeStatus::WrongDriveReplaced, 9},
-    {VolumeStatus::BadConnection, 10},
-    {VolumeStatus::Overheating, 11},
-    {VolumeStatus::Expanding, 12},
-    {VolumeStatus::QueuedForExpansion, 13},
-    {VolumeStatus::NotAvailable, 14},
-    {VolumeStatus::MultipathDegraded, 15},
-    {VolumeStatus::Erasing, 16},
-    {VolumeStatus::RapidParityInitRunning, 18},
-    {VolumeStatus::RapidParityInitPending, 19},
-    {VolumeStatus::EncryptionKeyMissing, 20},
-    {VolumeStatus::EncryptedOnPlainController, 24},
+constexpr Row<Event, VolumeTrap> kTraps[] = {
+    {Event::Ok, {TrapFlags::Ok, 2}},
+    {Event::Failed, {TrapFlags::Failed, kOtherTrapStatus}},
+    {Event::Degraded, {TrapFlags::Degraded, kOtherTrapStatus}},
+    {Event::MultipathDegraded, {TrapFlags::Degraded, 15}},
+    {Event::Expanding, {TrapFlags::Degraded, 12}},
+    {Event::NotAvailable, {TrapFlags::Degraded, 14}},
+    {Event::QueuedForExpansion, {TrapFlags::Degraded, 13}},
+    {Event::EncryptionKeyMissing, {TrapFlags::Failed, 20}},
+    {Event::Encrypting, {TrapFlags::Degraded, kOtherTrapStatus}},
+    {Event::EncryptedOnPlainController, {TrapFlags::Failed, 24}},
+    {Event::RapidParityInitRunning, {TrapFlags::Degraded, 18}},
+    {Event::RapidParityInitPending, {TrapFlags::Degraded, 19}},
+    {Event::Rekeying, {TrapFlags::Degraded, kOtherTrapStatus}},
 };
-constexpr int kOtherTrapStatus = 1;
+
+// A failed or degraded volume is told more precisely by its own status, where the MIB has a code for that.
+constexpr Row<VolumeStatus, int> kFailedTrapStatuses[] = {
+    {VolumeStatus::Unconfigured, 3},
+};
+constexpr Row<VolumeStatus, int> kDegradedTrapStatuses[] = {
+    {VolumeStatus::WrongDriveReplaced, 9}, {VolumeStatus::BadConnection, 10}, {VolumeStatus::Overheating, 11},
+    {VolumeStatus::InterimRecovery, 5},    {VolumeStatus::Recovering, 4},     {VolumeStatus::ReadyForRebuild, 6},
+    {VolumeStatus::Rebuilding, 7},         {VolumeStatus::Shutdown, 8},       {VolumeStatus::Erasing, 16},
+};
+
+int trapStatusOf(const StorageVolumeAlert& event, const VolumeTrap& trap) {
+    switch (event.id) {
+        case Event::Failed:
+            return lookUp(kFailedTrapStatuses, event.statusValue).value_or(trap.status);
+        case Event::Degraded:
+            return lookUp(kDegradedTrapStatuses, event.statusValue).value_or(trap.status);
+        default:
+            return trap.status;
+    }
+}
 
 }  // namespace
 
@@ -52,15 +64,19 @@ TVQ_VeloraStorageVolumeIndication::TVQ_VeloraStorageVolumeIndication(const Logge
 
 void TVQ_VeloraStorageVolumeIndication::describeElement(QXAlertIndication& alert,
                                                         const StorageVolumeAlert& event) const {
-    setAlertingElement(alert, event.alertingElementPath);
+    setAlertingElementUnlessEmpty(alert, event.alertingElementPath);
     alert.setHWLogicalLocation(event.hwLogicalLocation);
 }
 
 void TVQ_VeloraStorageVolumeIndication::addProperties(CmpiCpp::CmpiInstance& instance,
                                                       const StorageVolumeAlert& event) const {
     logger().info("set variable names: %s", event.failureDescription.c_str());
-    addVariables(instance, {{"FailureDescription", AlertVariable::Type::String, event.failureDescription}});
-    instance.addProperty("DeviceOperationalStatus", CmpiCpp::makeCmpiArray(event.currentStatus));
+    if (!event.failureDescription.empty()) {
+        addVariables(instance, {{"FailureDescription", AlertVariable::Type::String, event.failureDescription}});
+    }
+    if (!event.currentStatus.empty()) {
+        instance.addProperty("DeviceOperationalStatus", CmpiCpp::makeCmpiArray(event.currentStatus));
+    }
     if (!event.previousStatus.empty()) {
         instance.addProperty("DeviceOperationalStatusPrevious", CmpiCpp::makeCmpiArray(event.previousStatus));
     }
@@ -68,16 +84,19 @@ void TVQ_VeloraStorageVolumeIndication::addProperties(CmpiCpp::CmpiInstance& ins
 }
 
 std::optional<Trap> TVQ_VeloraStorageVolumeIndication::trapOf(const StorageVolumeAlert& event) const {
+    const auto row = lookUp(kTraps, event.id);
+    if (!row) {
+        return std::nullopt;
+    }
     const int controller = event.controllerIndex;
     const int volume = countedFromOne(event.logicalDriveNumber);
     const auto oid = [=](int column) { return enterpriseOid({3, 2, 3, 1, 1, column, controller, volume}); };
-    const int status = lookUp(kTrapStatuses, event.statusValue).value_or(kOtherTrapStatus);
-    return makeStorageTrap(kStatusTrap, lookUp(kFlags, event.id).value_or(TrapFlags::Degraded),
+    return makeStorageTrap(kStatusTrap, row->flags,
                            {
                                {"zrqDaCtrlrHwLocation", controllerOid(20, controller), event.hwLogicalLocation},
                                {"zrqDaLogDrvCtlrIndex", oid(1), controller},
                                {"zqrDaLogDrvIndex", oid(2), volume},
-                               {"zrqDaLogDrvStatus", oid(4), status},
+                               {"zrqDaLogDrvStatus", oid(4), trapStatusOf(event, *row)},
                            });
 }
 
