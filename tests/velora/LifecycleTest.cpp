@@ -104,6 +104,22 @@ TEST_F(Lifecycle, ARefusedIdleUnloadChangesNothing) {
     EXPECT_THAT(log.take(), Contains(HasSubstr("VX Physical Disk Status Change Old: ")));
 }
 
+TEST_F(Lifecycle, TheAutostartInstanceKeepsTheHostNameOfItsStart) {
+    only("TVQ_AutoStartVelora");
+    host.description["HostName"] = "renamed.example.com";
+    host.save();
+    const auto autostart = only("TVQ_AutoStartVelora");
+
+    EXPECT_EQ(propertiesOf(autostart), Json({{"ProviderName", "TVQVelora"},
+                                             {"WorkerMethodNameSpace", "root/qxr"},
+                                             {"WorkerPollInterval", 30},
+                                             {"WorkerPollIntervalStagger", 18},
+                                             {"ProviderStartedHostname", "host01.example.com"}}));
+    EXPECT_EQ(autostart.getPath().getHost(), "renamed.example.com");
+    EXPECT_EQ(autostart.getProperty("WorkerPollInterval").getType(), CMPI_uint16);
+    EXPECT_EQ(autostart.getProperty("WorkerPollIntervalStagger").getType(), CMPI_uint16);
+}
+
 TEST_F(Lifecycle, TheLoadRecordsTheSnapshotAndBuildsInOrder) {
     host.description = exampleHost("minimal");
     host.description["Settings"]["LogLevel"] = "info";
