@@ -106,8 +106,11 @@ private:
     std::shared_ptr<const HostDescription> _description = std::make_shared<const HostDescription>();
 };
 
-// A plain pointer: a thread-local object with a destructor would keep the library from being unloaded.
-thread_local const std::shared_ptr<const HostDescription>* hostOfThisMoment = nullptr;
+// A plain pointer: a thread-local object with a destructor would keep the library from being unloaded. In static
+// thread-local storage, so that a provider library that is unloaded leaves no dynamic block behind, which the leak
+// checker's walk over the threads at exit would trip over.
+[[gnu::tls_model("initial-exec")]] thread_local const std::shared_ptr<const HostDescription>* hostOfThisMoment =
+    nullptr;
 
 }  // namespace
 
