@@ -6,11 +6,13 @@
 
 #if __SIZEOF_POINTER__ == 8
 
-static_assert(sizeof(CMPIrc) == 4);
-static_assert(sizeof(CMPIValue) == 16);
+static_assert(sizeof(CMPIBoolean) == 1 && sizeof(CMPIType) == 2 && sizeof(CMPIValueState) == 2);
+static_assert(sizeof(CMPICount) == 4 && sizeof(CMPIrc) == 4);
+static_assert(sizeof(CMPIValue) == 16 && offsetof(CMPIValuePtr, length) == 8);
 static_assert(sizeof(CMPIData) == 24 && offsetof(CMPIData, state) == 2 && offsetof(CMPIData, value) == 8);
 static_assert(sizeof(CMPIStatus) == 16 && offsetof(CMPIStatus, msg) == 8);
 static_assert(sizeof(CMPIBroker) == 40 && offsetof(CMPIBroker, bft) == 8 && offsetof(CMPIBroker, eft) == 16);
+static_assert(offsetof(CMPIBroker, xft) == 24 && offsetof(CMPIBroker, mft) == 32);
 static_assert(sizeof(CMPIInstance) == 16 && offsetof(CMPIInstance, ft) == 8);
 
 static_assert(offsetof(CMPIBrokerFT, brokerCapabilities) == 0);
@@ -99,6 +101,7 @@ static_assert(offsetof(CMPIDateTimeFT, getBinaryFormat) == 24);
 static_assert(offsetof(CMPIDateTimeFT, getStringFormat) == 32);
 static_assert(offsetof(CMPIDateTimeFT, isInterval) == 40);
 
+static_assert(offsetof(CMPIInstanceMIFT, ftVersion) == 0);
 static_assert(offsetof(CMPIInstanceMIFT, miVersion) == 4);
 static_assert(offsetof(CMPIInstanceMIFT, miName) == 8);
 static_assert(offsetof(CMPIInstanceMIFT, cleanup) == 16);

@@ -1,5 +1,6 @@
 // Clients and the worker at once, on both providers, while the hardware changes: nothing races, nothing waits for
 // ever, and no request sees half a change.
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <set>
@@ -76,6 +77,24 @@ protected:
 
     Hardware hardware;
 };
+
+TEST_F(Concurrency, FirstRequestsThatOverlapShareOneProvider) {
+    host.description["Settings"]["LogLevel"] = "info";
+    broker();  // the broker, but no provider yet
+    LogCapture log;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 8; ++thread) {
+        threads.emplace_back([&] { EXPECT_EQ(names("TVQ_VXArraySystem").size(), 2U); });
+    }
+    threads.clear();
+    restart();
+    const auto lines = log.take();
+    const auto count = [&](const char* end) {
+        return std::ranges::count_if(lines, [end](const std::string& line) { return line.ends_with(end); });
+    };
+    EXPECT_EQ(count("TVQVelora: cxtor()"), 1);
+    EXPECT_EQ(count("TVQVelora: dxtor() unloading provider"), 1);
+}
 
 TEST_F(Concurrency, ClientsTheWorkerAndTheHardwareOverlap) {
     const auto computerSystem = names("TVQ_ComputerSystem").at(0);
