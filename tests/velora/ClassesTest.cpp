@@ -144,6 +144,20 @@ TEST_F(Classes, OnlyTheDriveCageLocationKeepsThePortsOfItsEnclosuresFirstPaths) 
     EXPECT_THAT(only("TVQ_VXStorageEnclosureProcessor"), HasProperties({{"OtherIdentifyingInfo", {"3E:9"}}}));
 }
 
+TEST_F(Classes, ValuesTakenWhenAnObjectIsMadeStayAfterWork) {
+    loadEveryValue();
+    broker().dump();
+    controller(1)["LogicalDisks"][0].update({{"AcceleratorStatus", 7}, {"LogicalVolumeNumber", 9}});
+    controller(1)["PhysicalDisks"][0]["Paths"] = R"([{"Port": "1I", "Status": 50}, {"Port": "2E", "Status": 51}])"_json;
+    work();
+
+    EXPECT_THAT(first("TVQ_VXStorageVolume"),
+                HasProperties({{"Accelerator", 61}, {"ElementName", "Logical Volume 10 (RAID 1)"}}));
+    EXPECT_THAT(first("TVQ_VXSCSIProtocolControllerStorageVolume"), HasProperties({{"DeviceNumber", "5"}}));
+    EXPECT_EQ(column(instances("TVQ_VXTSASSCSIProtocolEndpoint"), "Path"), Json({47, 48}));
+    EXPECT_EQ(column(instances("TVQ_VXSCSIInitiatorTargetLogicalUnitPath"), "State"), Json({47, 48}));
+}
+
 /// A case of data/variants.json: `given` these patches, `then` the first instance of each class has these properties.
 /// Null stands for a getter that fails, a property that is left out, or a class without instances.
 class Variant : public ModelTest, public ::testing::WithParamInterface<std::string> {};

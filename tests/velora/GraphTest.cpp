@@ -202,6 +202,72 @@ TEST_F(Graph, ADualPathDriveIsReachedThroughBothPortsAndSitsInItsOwnCage) {
                 Contains("TVQ_VXDriveCage-1-2 > TVQ_VXDiskPhysicalPackage-Spindle2000-DSK0000107"));
 }
 
+TEST_F(Graph, ARemovedDriveTakesItsPortsAndPathsAndARemovedCacheItsPairing) {
+    broker().dump();
+    auto& disks = controller(1)["PhysicalDisks"];
+    disks.erase(6);  // DSK0000107, on two paths
+    auto& volumes = controller(1)["LogicalDisks"];
+    volumes[1]["DataDisks"] = {6, 8};
+    volumes.erase(2);  // VOL0000103, the cache of VOL0000102
+    work();
+
+    for (const char* className :
+         {"TVQ_VXTSASPort", "TVQ_VXTSASSCSIProtocolEndpoint", "TVQ_VXArraySystemTSASPort",
+          "TVQ_VXArraySystemTSASSCSIProtocolEndpoint", "TVQ_VXTSASPortTSASSCSIProtocolEndpoint",
+          "TVQ_VXDiskDriveTSASSCSIProtocolEndpoint", "TVQ_VXSCSIInitiatorTargetLogicalUnitPath"}) {
+        const auto paths = textsOf(names(className));
+        EXPECT_EQ(paths.size(), 13U) << className;
+        EXPECT_THAT(paths, ::testing::Each(::testing::Not(::testing::HasSubstr("DSK0000107")))) << className;
+    }
+    EXPECT_THAT(names("TVQ_VXCacheVolumeStorageVolume"), IsEmpty());
+    EXPECT_EQ(column(instances("TVQ_VXStorageVolume"), "DeviceID"), Json({"VOL0000101", "VOL0000102", "VOL0000201"}));
+    EXPECT_THAT(joins("TVQ_VXStorageExtentStorageVolume", "Antecedent", "Dependent"),
+                ElementsAre("Spindle600-DSK0000101 > VOL0000101", "Spindle600-DSK0000102 > VOL0000101",
+                            "Spindle2000-DSK0000106 > VOL0000102", "Spindle2000-DSK0000108 > VOL0000102",
+                            "Spindle600-DSK0000201 > VOL0000201", "Spindle600-DSK0000202 > VOL0000201"));
+    expectEveryPathToBeUniqueAndFetchable();
+}
+
+TEST_F(Graph, ALogicalDriveThatAppearsLaterIsJoinedLikeTheFirst) {
+    broker().dump();
+    controller(2)["PhysicalDisks"][3]["Configuration"] = 2;
+    controller(2)["LogicalDisks"].push_back({{"SerialNumber", "VOL0000202"},
+                                             {"LogicalVolumeNumber", 7},
+                                             {"DataDisks", {4}},
+                                             {"SpareDisks", {3}},
+                                             {"Status", 2},
+                                             {"Tolerance", 1}});
+    work();
+
+    const struct {
+        const char* className;
+        const char* from;
+        const char* to;
+        std::string join;
+    } expected[] = {
+        {"TVQ_VXArraySystemStorageVolume", "GroupComponent", "PartComponent", "CTL0000002 > VOL0000202"},
+        {"TVQ_VXSCSIProtocolControllerStorageVolume", "Antecedent", "Dependent", "CTL0000002 > VOL0000202"},
+        {"TVQ_VXStorageVolumeStorageSetting", "ManagedElement", "SettingData",
+         "VOL0000202 > TVQ_VXStorageSetting-VOL0000202"},
+        {"TVQ_VXStoragePoolStorageVolume", "Antecedent", "Dependent", "TVQ_VXStoragePool-2-1 > VOL0000202"},
+        {"TVQ_VXStorageExtentStorageVolume", "Antecedent", "Dependent", "Spindle600-DSK0000204 > VOL0000202"},
+        {"TVQ_VXStoragePoolStorageExtent", "GroupComponent", "PartComponent",
+         "TVQ_VXStoragePool-2-1 > Spindle600-DSK0000204"},
+        {"TVQ_VXSpareExtentStorageRedundancySet", "Antecedent", "Dependent",
+         "Spindle600-DSK0000203 > TVQ_VXStorageRedundancySet-VOL0000202"},
+        {"TVQ_VXStorageRedundancySetStorageExtent", "Collection", "Member",
+         "TVQ_VXStorageRedundancySet-VOL0000202 > Spindle600-DSK0000204"},
+    };
+    for (const auto& [className, from, to, join] : expected) {
+        EXPECT_THAT(joins(className, from, to), Contains(join)) << className;
+    }
+    EXPECT_THAT(instances("TVQ_VXSCSIProtocolControllerStorageVolume"),
+                Contains(HasProperties({{"DeviceAccess", 2}, {"DeviceNumber", "7"}})));
+    EXPECT_THAT(joins("TVQ_VXSpareExtentStorageExtent", "Antecedent", "Dependent"),
+                ElementsAre("Spindle600-DSK0000203 > Spindle600-DSK0000202"));
+    expectEveryPathToBeUniqueAndFetchable();
+}
+
 TEST_F(Graph, ASpareThatServesTwoVolumesReplacesItsDriveOnce) {
     auto& volumes = controller(2)["LogicalDisks"];
     volumes.push_back(volumes[0]);

@@ -93,6 +93,16 @@ TEST_F(Methods, PerformWorkRunsTheWorkerWhateverThePath) {
     }
 }
 
+// The volume's members are those of the last accepted snapshot, but only drives that are there now are lit.
+TEST_F(Methods, IdentifyOfAVolumeLightsTheMembersThatThereAreNow) {
+    const auto volume = names("TVQ_VXStorageVolume").at(0);
+    controller(1)["PhysicalDisks"].erase(1);
+    host.save();
+    EXPECT_EQ(broker().call(volume, "Identify", {{"Duration", 5U}}).get<std::uint32_t>(), kDone);
+    EXPECT_THAT(host.takeHardwareEvents(),
+                ElementsAre(Json{{"identify", {1, 3}}, {"controller", 1}, {"duration", 50}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Storage, Identify,
                          ::testing::Values(Target{"TVQ_VXArraySystem", 1, 2, {1, 2, 3, 4}},
                                            Target{"TVQ_VXDiskDrive", 9, 2, {2}},

@@ -321,5 +321,47 @@ TEST_F(Status, RedundancyIsLostWhileNoSpareIsAvailable) {
     EXPECT_EQ(statuses(), Json({4, 2}));
 }
 
+// Neither class sends an alert: while indications are enabled, a change is only logged a second time.
+TEST_F(Status, TheCollectionAndTheRedundancySetsLogEachChangeOnce) {
+    // The lines that the two classes log, without their source's common part.
+    const auto passesOf = [](LogCapture& log) {
+        constexpr std::string_view kSources = "] TVQVelora:TVQ_VXStorage";
+        std::vector<std::string> lines;
+        for (const auto& line : log.take()) {
+            const auto source = line.find(kSources);
+            const auto rest = source == std::string::npos ? "" : line.substr(source + kSources.size());
+            if (rest.starts_with("SpecificCollection: ") || rest.starts_with("RedundancySet: ")) {
+                lines.push_back(rest);
+            }
+        }
+        return lines;
+    };
+    host.description["Settings"]["LogLevel"] = "info";
+    controller(1)["ControllerOperationalStatus"] = 3;
+    broker().subscribe();
+    LogCapture log;
+    work();
+    EXPECT_THAT(passesOf(log),
+                ::testing::ElementsAre("SpecificCollection: manageDynamic()", "SpecificCollection: indications enabled",
+                                       "SpecificCollection: Controller Operational Status bad, 6",
+                                       "SpecificCollection: Send Controller Operational Status bad, 6",
+                                       "RedundancySet: manageDynamic()", "RedundancySet: indications enabled",
+                                       "RedundancySet: manageDynamic()", "RedundancySet: indications enabled",
+                                       "RedundancySet: Redundancy State change, Old: 2 New: 4",
+                                       "RedundancySet: Send Redundancy State change, Old: 2 New: 4"));
+    work();
+    EXPECT_THAT(passesOf(log), ::testing::Not(Contains(HasSubstr("change"))));
+
+    broker().unsubscribe();
+    controller(1)["ControllerOperationalStatus"] = 1;
+    controller(2)["LogicalDisks"][0]["AtLeastOneSpareAvailable"] = true;
+    work();
+    EXPECT_THAT(passesOf(log),
+                ::testing::ElementsAre("SpecificCollection: manageDynamic()",
+                                       "SpecificCollection: Controller Operational Status change, Old: 6 New: 2",
+                                       "RedundancySet: manageDynamic()", "RedundancySet: manageDynamic()",
+                                       "RedundancySet: Redundancy State change, Old: 4 New: 2"));
+}
+
 }  // namespace
 }  // namespace TVQ::Testing

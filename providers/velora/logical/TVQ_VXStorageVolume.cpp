@@ -11,13 +11,11 @@ namespace {
 
 constexpr std::uint16_t kNaa6NameFormat = 2;
 
-constexpr std::uint16_t kNoExtentStatus = 2;
-constexpr std::uint16_t kRebuild = 11;
-constexpr Row<VolumeStatus, std::uint16_t> kExtentStatuses[] = {
-    {VolumeStatus::InterimRecovery, kRebuild},
-    {VolumeStatus::ReadyForRebuild, kRebuild},
-    {VolumeStatus::Rebuilding, kRebuild},
-};
+/// The statuses in which the volume's data is being, or is about to be, rebuilt.
+constexpr bool isRebuilding(VolumeStatus status) {
+    return status == VolumeStatus::InterimRecovery || status == VolumeStatus::ReadyForRebuild ||
+           status == VolumeStatus::Rebuilding;
+}
 
 constexpr StatusRow<VolumeCondition> kStatusRows[] = {
     {VolumeCondition::Ok, Health::ok("Logical Disk is operating properly")},
@@ -54,7 +52,7 @@ void addStatus(CmpiInstance& instance, VolumeStatus status) {
         addHealthStateLast(instance, health);
     }
     addEnabledStates(instance);
-    instance.addProperty("ExtentStatus", uint16Array({lookUp(kExtentStatuses, status).value_or(kNoExtentStatus)}));
+    addExtentStatus(instance, isRebuilding(status));
 }
 
 void addProgress(CmpiInstance& instance, const VeloraLogicalDisk& volume) {
