@@ -48,7 +48,7 @@ CmpiInstance TVQ_VXArraySystemLocation::getInstance() const {
     if (!steps->texts.empty()) {
         steps->kinds.front() = LocationInfo::kSlotKind;
         if (!isPciSlot(location)) {
-            steps->texts.front() = "0";
+            steps->texts.front() = std::string(1, '0');  // not a literal: GCC 12 warns falsely of an overlap
         }
     }
     instance.addProperty("LocationInfoDesc", makeCmpiArray(steps->kinds));
