@@ -10,6 +10,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
@@ -55,6 +56,17 @@ TEST_F(ServerAlerts, EventsComeInOrderWithTheirTrapsAndOnlyWhileSubscribed) {
     EXPECT_THAT(summaries[1], ContainsRegex("[a-z]$"));
     EXPECT_THAT(summaries[3], ContainsRegex("[0-9]$"));
     EXPECT_NE(summaries[2], summaries[6]);
+    // The heartbeat and the tests end their record's summary with the alert's own number.
+    const auto recordSummary = [&](std::size_t position) {
+        const auto identifier = alerts[position].getProperty("IndicationIdentifier").getString();
+        const auto number = identifier.substr(identifier.rfind(':') + 1);
+        const auto summary = summaries[position].get<std::string>();
+        EXPECT_THAT(summary, EndsWith(number));
+        return summary.substr(0, summary.size() - number.size());
+    };
+    EXPECT_EQ(recordSummary(2), recordSummary(6));
+    EXPECT_THAT(recordSummary(3), ContainsRegex("[^0-9]$"));
+    EXPECT_THAT(recordSummary(7), ContainsRegex("[^0-9]$"));
     EXPECT_THAT(alerts[5], HasProperties({{"VariableNames", nullptr}}));
     EXPECT_THAT(host.read(kProcessorLog), ContainsRegex(R"("event":"4".*osStatus.*"event":"1")"));
 

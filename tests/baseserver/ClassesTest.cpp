@@ -180,6 +180,29 @@ TEST_F(ServerClasses, ABladesTagIsItsBayAndBladesWithoutOneAreAllServed) {
     EXPECT_EQ(names("TVQ_ServerProduct").at(4).str(), R"(root/qxr:TVQ_ServerProduct.IdentifyingNumber="B")");
 }
 
+TEST_F(ServerClasses, ABladesInstanceLogsItsWholeWordAndItsTag) {
+    useBlades();
+    host.description["Settings"]["LogLevel"] = "info";
+    host.description["Blades"] = {{{"ChassisOEMInformation", 0x0A123456}}, {{"ChassisOEMInformation", 0x00000F00}}};
+    const auto paths = names("TVQ_ComputerSystemChassis");
+    ASSERT_EQ(paths.size(), 2);
+    LogCapture log;
+    const auto chassisLines = [&log] {
+        constexpr std::string_view kSource = "TVQ_ComputerSystemChassis: ";
+        std::vector<std::string> lines;
+        for (const auto& line : log.take()) {
+            if (const auto at = line.find(kSource); at != std::string::npos) {
+                lines.push_back(line.substr(at + kSource.size()));
+            }
+        }
+        return lines;
+    };
+    broker().get(paths[0]);
+    EXPECT_THAT(chassisLines(), ElementsAre("BladeBay=0a123456", "OEMInformation=10"));
+    broker().get(paths[1]);
+    EXPECT_THAT(chassisLines(), ElementsAre("BladeBay=00000f00", "OEMInformation=0"));
+}
+
 TEST_F(ServerClasses, ProviderPackage) {
     const std::string description =
         "Tervane is based on a set of industry standard technologies for accessing management information in an "
