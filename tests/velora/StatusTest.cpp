@@ -137,6 +137,8 @@ TEST_F(Status, OfADrive) {
                  "The physical drive was not able to be authenticated and could not be validated."}),
          degradedDisk(32775)},
         {32776, kDiskUnknown, degradedDisk(32776)},
+        // Only the extent cuts a code to 16 bits, and then no longer takes it for a rebuild.
+        {98309, kDiskUnknown, degradedDisk(32773)},
     };
     for (const auto& [code, drive, extent, view, viewSuffix] : rows) {
         SCOPED_TRACE(code);
@@ -190,6 +192,7 @@ TEST_F(Status, OfAVolume) {
         {32789, health(10, {3, 32789}, {degraded, extended("Parity Initialization Queued")})},
         {32792, health(10, {3, 32792}, {degraded, extended("Rapid Parity Initialization Pending")})},
         {32793, unknown},
+        {98306, unknown},
     };
     for (const auto& [code, volume, view, viewSuffix, extentStatus] : rows) {
         SCOPED_TRACE(code);
