@@ -129,6 +129,19 @@ TEST_F(AlertContentTest, ADriveWithAStandInSerialNumber) {
         "zrqDaPhyDrvFailureCode": 65535})"_json));
 }
 
+TEST_F(AlertContentTest, DeviceAlertsPlaceTheControllerAsTheRunFoundIt) {
+    start();
+    controller().update({{"ControllerOperationalStatus", 3}, {"Model", "Velora V9"}, {"PCISlotNumber", 4}});
+    disk()["Status"] = 3;
+    enclosure()["FanStatus"] = 32771;
+    EXPECT_EQ(summarise(run(), {"HWLogicalLocation", "DeviceControllerLogicalLocation", "zrqDaCntlrHwLocation",
+                                "zrqSsBoxCntlrHwLocation"}),
+              R"([
+        [2, "Velora V9 in Slot 4", null, null, null],
+        [6, "Port:1I Box:1", null, null, "Velora V8 in Slot 9"],
+        [2, "Physical Volume Port:1I Box:1 Bay:3", "Velora V8 in Slot 9", "Velora V8 in Slot 9", null]])"_json);
+}
+
 TEST_F(AlertContentTest, Volume) {
     const auto alert = alertAfter(volume(), {{"Status", 32772}});
     expectClasses(alert, "TVQ_VeloraStorageVolumeIndication", "TVQ_VXStorageVolume");
