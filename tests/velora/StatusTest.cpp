@@ -61,6 +61,7 @@ TEST_F(Status, OfABoardABatteryAndAnEnclosure) {
          "root/cimv2:QXLN_VXBattery",
          {{1, R"({"HealthState": 5, "BatteryStatus": 3})"_json},
           {2, R"({"HealthState": 20, "BatteryStatus": 2})"_json},
+          {3, R"({"HealthState": 10, "BatteryStatus": 11})"_json},
           {4, R"({"HealthState": 0, "BatteryStatus": 2})"_json},
           {kUnreadable, R"({"HealthState": 0, "BatteryStatus": 2})"_json}}},
         {"enclosure",

@@ -88,6 +88,19 @@ TEST_F(Views, ADeletedLogicalDriveTakesItsViewAlongAndANewOneGetsOne) {
     EXPECT_EQ(viewsOf("QXLN_VXStorageVolume", 2).size(), 1U);
 }
 
+// The views of all controllers share one namespace: a serial number would tell two such drives apart there.
+TEST_F(Views, LogicalDrivesWithoutASerialNumberAreKnownByTheirPlace) {
+    controller(1)["LogicalDisks"][1]["SerialNumber"] = " \t";
+    controller(2)["LogicalDisks"][0].erase("SerialNumber");
+    const auto volumes = instances("root/cimv2:QXLN_VXStorageVolume");
+    EXPECT_EQ(column(volumes, "DeviceID"), Json({"QXLN_VXStorageVolume-VOL0000101", "Logical Volume2 on QXVX1",
+                                                 "QXLN_VXStorageVolume-VOL0000103", "Logical Volume1 on QXVX2"}));
+    EXPECT_THAT(elementName(volumes.at(3)), StartsWith("Logical Volume 1 on QXVX2 : "));
+    for (const auto& volume : volumes) {
+        EXPECT_EQ(broker().get(volume.getPath()).getPath(), volume.getPath());
+    }
+}
+
 TEST_F(Views, ExtentAndMemberPositionsFollowTheLiveListAfterARescan) {
     load();
     controller(2)["PhysicalDisks"].erase(0);

@@ -183,11 +183,14 @@ QXLN_VXStorageVolume::QXLN_VXStorageVolume(const Logger& logger, VeloraControlle
     : SummaryView(afterEntryLine(logger, kClassName), kClassName, controller), _position(position) {
     const auto volumes = controller.getAllLogicalDisks();
     const auto* volume = recordAt(volumes, position);
+    const auto serial = volume != nullptr ? stripWhitespace(volume->getSerialNumber()) : "";
+    // Without a serial number the drive is known by its place, as a missing one is: the views of all controllers
+    // share one namespace, and two such drives would otherwise share one path.
+    _deviceId = serial.empty() ? concat("Logical Volume", position + 1, " on ", controllerLabel())
+                               : concat(kClassName, '-', serial);
     if (volume == nullptr) {
-        _deviceId = concat("Logical Volume", position + 1, " on ", controllerLabel());
         return;
     }
-    _deviceId = concat(kClassName, '-', stripWhitespace(volume->getSerialNumber()));
     const auto disks = controller.getAllPhysicalDisks();
     for (const auto* ids : {&volume->dataDiskIds, &volume->spareDiskIds}) {
         for (const int id : *ids) {
