@@ -624,9 +624,10 @@ private:
             (*drive)["Configuration"] = kData;
             ids.push_back((*drive)["Id"].get<int>());
         }
-        if (chance(30) && !volumes(controller).empty() && !pick(volumes(controller))["DataDisks"].empty()) {
-            ids.push_back(
-                pick(pick(volumes(controller))["DataDisks"]).get<int>());  // drives shared with another volume
+        if (chance(30) && !volumes(controller).empty()) {
+            if (const auto& others = pick(volumes(controller))["DataDisks"]; !others.empty()) {
+                ids.push_back(pick(others).get<int>());  // drives shared with another volume
+            }
         }
         if (ids.empty()) {
             return {};
