@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,44 @@ std::vector<std::string> servedClasses() {
     return classes;
 }
 
+/// The paths that a broker serves of each class that the provider serves.
+std::vector<Path> servedPaths(Broker& broker) {
+    static const auto kClasses = servedClasses();
+    std::vector<Path> paths;
+    for (const auto& className : kClasses) {
+        const auto own = className.substr(className.find(':') + 1);
+        std::ranges::copy_if(broker.names(className), std::back_inserter(paths),
+                             [&own](const Path& path) { return path.getClassName() == own.c_str(); });
+    }
+    return paths;
+}
+
+/// The objects of each class that live, counted from the log: each logs "cxtor()" when it is made and "dxtor()" when
+/// it ends, under a source that ends in its class name.
+class LiveObjects {
+public:
+    void count(const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            for (const auto& [ending, change] : kEndings) {
+                if (line.ends_with(ending)) {
+                    const auto end = line.size() - ending.size();
+                    const auto start = line.rfind(':', end - 1) + 1;
+                    _counts[line.substr(start, end - start)] += change;
+                }
+            }
+        }
+    }
+
+    long of(const std::string& className) const {
+        const auto found = _counts.find(className);
+        return found != _counts.end() ? found->second : 0;
+    }
+
+private:
+    static constexpr std::pair<std::string_view, int> kEndings[] = {{": cxtor()", 1}, {": dxtor()", -1}};
+    std::map<std::string, long, std::less<>> _counts;
+};
+
 /// What a broker serves, in a form in which two models compare. A followed drive keeps the ports of the paths it
 /// lost and numbers those it gains from the lowest free index, so a target port or endpoint is known here by its
 /// drive and the controller port that its path runs through, not by its index. Both sides come from the same code,
@@ -61,16 +100,7 @@ struct ServedModel {
     std::map<std::string, Json> properties;  // by name; but for the target ports and endpoints and their associations
 
     /// By name alone, which is much quicker.
-    static ServedModel namesOf(Broker& broker) {
-        static const auto kClasses = servedClasses();
-        std::vector<Path> paths;
-        for (const auto& className : kClasses) {
-            const auto own = className.substr(className.find(':') + 1);
-            std::ranges::copy_if(broker.names(className), std::back_inserter(paths),
-                                 [&own](const Path& path) { return path.getClassName() == own.c_str(); });
-        }
-        return {paths, {}};
-    }
+    static ServedModel namesOf(const std::vector<Path>& paths) { return {paths, {}}; }
 
     static ServedModel instancesOf(Broker& broker) {
         std::vector<Path> paths;
@@ -199,7 +229,12 @@ protected:
     Follow() {
         options.libraries = std::vector<std::string>{"TVQVelora"};
         host.description = twinControllers(8);
+        countObjects();
     }
+    ~Follow() override { restart(); }  // while the lines of the objects that end are still counted
+
+    /// Objects are counted from their log lines.
+    void countObjects() { host.description["Settings"]["LogLevel"] = "info"; }
 
     Json& controller(std::size_t number) { return host.description["Controllers"][number - 1]; }
     Json& drive(std::size_t number, int id) {
@@ -225,12 +260,15 @@ protected:
         return status == CMPI_RC_OK;
     }
 
-    /// What the provider serves, less what a fresh load on the same hardware would; empty when they agree. Names
-    /// alone are quick; a thorough comparison also fetches every instance and compares the properties.
+    /// What the provider serves, less what a fresh load on the same hardware would, and objects that live unserved;
+    /// empty when they agree. Names alone are quick; a thorough comparison also fetches every instance and compares
+    /// the properties.
     std::string differencesFromAFreshLoad(bool thorough = true) {
         const auto fresh = startFreshLoad(thorough);
+        const auto served = servedPaths(broker());
         std::ostringstream report;
-        auto followed = ServedModel::namesOf(broker());
+        report << unservedObjects(served);
+        auto followed = ServedModel::namesOf(served);
         if (thorough) {
             std::set<std::string> seen;
             for (const auto& instance : broker().dump()) {
@@ -260,6 +298,25 @@ protected:
     }
 
 private:
+    /// A line for each class of which not as many objects live as are served. With shared paths only the first object
+    /// is served, so a second object for one device shows only here.
+    std::string unservedObjects(const std::vector<Path>& served) {
+        _liveObjects.count(_log.take());
+        std::map<std::string, long> servedCounts;
+        for (const auto& path : served) {
+            ++servedCounts[path.getClassName().str()];
+        }
+        std::ostringstream report;
+        for (auto className : servedClasses()) {
+            className.erase(0, className.find(':') + 1);
+            if (const auto live = _liveObjects.of(className); live != servedCounts[className]) {
+                report << "  " << live << " live objects, " << servedCounts[className] << " served: " << className
+                       << '\n';
+            }
+        }
+        return report.str();
+    }
+
     struct Child {
         pid_t process;
         int output;
@@ -278,11 +335,13 @@ private:
         }
         if (process == 0) {
             ::close(pipe[0]);
+            ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);  // its objects are not ours to count
             int status = 1;
             try {
                 restart();
                 broker().work();  // so that the statuses are worked out on both sides
-                const auto model = thorough ? ServedModel::instancesOf(broker()) : ServedModel::namesOf(broker());
+                const auto model =
+                    thorough ? ServedModel::instancesOf(broker()) : ServedModel::namesOf(servedPaths(broker()));
                 const auto text = model.toJson().dump();
                 status = ::write(pipe[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1;
             } catch (...) {
@@ -307,6 +366,9 @@ private:
         }
         return ServedModel::fromJson(Json::parse(text));
     }
+
+    LogCapture _log;
+    LiveObjects _liveObjects;
 };
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -791,6 +853,7 @@ protected:
     void start() {
         restart();
         host.description = twinControllers(10);
+        countObjects();
         for (auto& each : host.description["Controllers"]) {
             for (const int id : {9, 10}) {
                 each["PhysicalDisks"][id - 1]["Configuration"] = kUnassigned;
