@@ -22,6 +22,12 @@ constexpr int countedFromOne(int number) {
     return static_cast<int>(static_cast<unsigned>(number) + 1);
 }
 
+/// A row of a sender's trap table: the trap's flags and the status value that it carries.
+struct StatusTrap {
+    TrapFlags flags;
+    int status;
+};
+
 /// A storage alert without a path names no element at all.
 inline void setAlertingElementUnlessEmpty(QXAlertIndication& alert, const std::string& path) {
     if (!path.empty()) {

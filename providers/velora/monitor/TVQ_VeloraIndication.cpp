@@ -12,12 +12,7 @@ constexpr int kBoardStatusTrap = 3015;
 constexpr int kCacheStatusTrap = 3038;
 constexpr int kBatteryFailedTrap = 3040;
 
-struct BoardTrap {
-    TrapFlags flags;
-    int status;
-};
-
-constexpr Row<VeloraCntlrEvent, BoardTrap> kBoardTraps[] = {
+constexpr Row<VeloraCntlrEvent, StatusTrap> kBoardTraps[] = {
     {VeloraCntlrEvent::Ok, {TrapFlags::Ok, 2}},
     {VeloraCntlrEvent::Failed, {TrapFlags::Failed, 3}},
 };

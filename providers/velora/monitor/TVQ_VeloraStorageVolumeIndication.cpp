@@ -13,12 +13,7 @@ constexpr int kStatusTrap = 3034;
 /// The MIB's code of a status that has none of its own.
 constexpr int kOtherTrapStatus = 1;
 
-struct VolumeTrap {
-    TrapFlags flags;
-    int status;
-};
-
-constexpr Row<Event, VolumeTrap> kTraps[] = {
+constexpr Row<Event, StatusTrap> kTraps[] = {
     {Event::Ok, {TrapFlags::Ok, 2}},
     {Event::Failed, {TrapFlags::Failed, kOtherTrapStatus}},
     {Event::Degraded, {TrapFlags::Degraded, kOtherTrapStatus}},
@@ -44,7 +39,7 @@ constexpr Row<VolumeStatus, int> kDegradedTrapStatuses[] = {
     {VolumeStatus::Rebuilding, 7},         {VolumeStatus::Shutdown, 8},       {VolumeStatus::Erasing, 16},
 };
 
-int trapStatusOf(const StorageVolumeAlert& event, const VolumeTrap& trap) {
+int trapStatusOf(const StorageVolumeAlert& event, const StatusTrap& trap) {
     switch (event.id) {
         case Event::Failed:
             return lookUp(kFailedTrapStatuses, event.statusValue).value_or(trap.status);
