@@ -39,6 +39,15 @@ CmpiArray indicationOids(const IndicationClass& indicationClass, const std::opti
     return {CMPI_string, std::move(oids)};
 }
 
+/// A hand-over that throws is a refused one: the indication still goes out, and so do the alerts after it.
+bool handedOver(int trapNumber, const std::vector<varbind>& records) noexcept {
+    try {
+        return MPMRASMIF::sentSnmpTrapPassThrough(static_cast<unsigned>(trapNumber), records);
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void addVariables(CmpiInstance& instance, const std::vector<AlertVariable>& variables) {
@@ -109,7 +118,7 @@ void AlertSenderBase::passThrough(const Trap& trap) const {
     std::vector<varbind> records(trap.bindings.size());
     std::ranges::transform(trap.bindings, records.begin(), &Binding::toVarbind);
     _logger.info("calling sentSnmpTrapPassThrough pass the trap %d to Vigil", trap.number);
-    if (MPMRASMIF::sentSnmpTrapPassThrough(static_cast<unsigned>(trap.number), records)) {
+    if (handedOver(trap.number, records)) {
         _logger.info("Sent snmp trap to Vigil %d", trap.number);
     } else {
         _logger.info("Failed sending snmp trap to Vigil %d", trap.number);

@@ -66,7 +66,7 @@ private:
 template <class Event>
 class AlertSender : public AlertSenderBase {
 public:
-    /// A trap that is refused and a delivery that fails are only logged.
+    /// A trap that is refused, or whose hand-over throws, and a delivery that fails are only logged.
     void sendIndication(const Event& event, CmpiCpp::CmpiContext context) const {
         auto alert = makeAlert(static_cast<int>(event.id), isNumbered(event));
         if (!alert) {

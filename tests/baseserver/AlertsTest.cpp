@@ -173,6 +173,28 @@ TEST_F(ServerAlerts, ARefusedTrapAndAFailedDeliveryDoNotStopEachOther) {
     broker().failDeliveries(false);
 }
 
+// The alerts that go out once, and a queued test alert, are not lost to a trap that throws, nor held up by it.
+TEST_F(ServerAlerts, AThrowingTrapIsARefusedOne) {
+    server().update(
+        {{"ShutdownCause", 2}, {"PostErrOccurred", true}, {"PostErrorCodes", {9}}, {"PostErrorMessages", {"Memory"}}});
+    host.description["Faults"] = {{"sentSnmpTrapPassThrough", "throw"}};
+    host.description["Settings"]["LogLevel"] = "info";
+    host.write(kInterval, "1\n");
+    LogCapture log;
+    broker().subscribe();
+    EXPECT_EQ(call("SendTestIndication", {"EventID=102"}), 0U);
+    EXPECT_EQ(eventsOf(work()), (Events{1, 101, 201, 202, 102}));
+    EXPECT_THAT(log.take(), Contains(HasSubstr("Failed sending snmp trap to Vigil ")).Times(4));
+    EXPECT_THAT(work(), IsEmpty());
+
+    host.description.erase("Faults");
+    EXPECT_THAT(work(), IsEmpty());
+    EXPECT_THAT(takeTraps(), IsEmpty());
+    EXPECT_EQ(call("SendTestIndication", {"EventID=103"}), 0U);
+    EXPECT_EQ(eventsOf(work()), Events{103});
+    EXPECT_EQ(takeTraps(), R"([[11003, 16]])"_json);
+}
+
 TEST_F(ServerAlerts, EachNewIntervalFileSendsOnceIfItHoldsANumberOfDays) {
     firstRun();
     for (const char* days : {"1", "1", " 255\n"}) {

@@ -183,24 +183,21 @@ TEST_F(MonitorTest, AFailedDeliveryStopsNothing) {
     EXPECT_THAT(run(), IsEmpty());
 }
 
-TEST_F(MonitorTest, AnExceptionRepeatsAlertsAndLosesNone) {
+TEST_F(MonitorTest, AThrowingTrapIsARefusedOne) {
+    host.description["Settings"]["LogLevel"] = "info";
     start();
-    const auto expectFailedRun = [this](const char* delivered) {
-        host.description["Faults"]["sentSnmpTrapPassThrough"] = "throw";
-        EXPECT_NE(statusOf([this] { work(); }), CMPI_RC_OK);
-        EXPECT_EQ(eventsOf(broker().takeIndications()), delivered);
-        host.description.erase("Faults");
-    };
+    host.description["Faults"]["sentSnmpTrapPassThrough"] = "throw";
+    breakEverything();
+    LogCapture log;
+    EXPECT_EQ(eventsOf(work()), kEveryChange);
+    EXPECT_THAT(log.take(), Contains(HasSubstr("Failed sending snmp trap to Vigil ")).Times(9));
+    EXPECT_THAT(host.takeHardwareEvents(), IsEmpty());
+    EXPECT_THAT(instances("TVQ_VXDiskDrive"),
+                Contains(HasProperties({{"HealthState", 25}, {"OperationalStatus", {6}}})));
 
-    // In each pair the first alert has no trap, and gets out.
-    controller().update({{"BatteryStatus", 3}, {"CacheStatus", 4}});
-    expectFailedRun("7");
-    EXPECT_EQ(eventsOf(run()), "7 12");
-
-    disk()["Status"] = 32773;
-    volume()["Status"] = 32781;
-    expectFailedRun("3");
-    EXPECT_EQ(eventsOf(run()), "3 4");
+    disk()["Status"] = 1;
+    EXPECT_EQ(eventsOf(work()), "1");
+    host.description.erase("Faults");
     EXPECT_THAT(run(), IsEmpty());
 }
 
