@@ -10,6 +10,10 @@ bool VeloraPhysicalDisk::hasSerialNumber() const {
     return !trim(getSerialNumber()).empty();
 }
 
+bool VeloraLogicalDisk::hasSerialNumber() const {
+    return !trim(getSerialNumber()).empty();
+}
+
 int VeloraLogicalDisk::getReplacedDiskID(int spareId) const {
     const auto found = replacedDiskIds.find(spareId);
     return found != replacedDiskIds.end() ? found->second : kNoDisk;
@@ -41,7 +45,12 @@ std::string identityOf(const VeloraPhysicalDisk& disk) {
     return concat(disk.getModel(), '\0', disk.getSerialNumber());
 }
 
+// Without a serial number a logical drive is known by its number, which stays when a neighbour goes. No serial
+// number holds the zero byte, so the two kinds never meet.
 std::string identityOf(const VeloraLogicalDisk& volume) {
+    if (!volume.hasSerialNumber()) {
+        return concat('\0', volume.getLogicalVolumeNumber());
+    }
     return volume.getSerialNumber();
 }
 

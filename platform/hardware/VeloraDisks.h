@@ -154,6 +154,9 @@ struct VeloraLogicalDisk {
     /// The id of the drive that a spare stands in for, or `kNoDisk`.
     int getReplacedDiskID(int spareId) const;
 
+    /// White space alone is no serial number.
+    bool hasSerialNumber() const;
+
     /// Its data drives and spares among `disks`, each once, in the order of `disks`.
     std::vector<const VeloraPhysicalDisk*> logicalToAllPhysicals(const VeloraPhysicalDisks& disks) const;
 

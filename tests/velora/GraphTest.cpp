@@ -323,6 +323,39 @@ TEST_F(Graph, DrivesWithABlankOrNoSerialNumberAreKeyedByTheirPlace) {
     expectEveryPathToBeUniqueAndFetchable();
 }
 
+// Two logical drives without a serial number share every key. Each keeps its own objects when the other goes, since
+// it is known by its number, which does not shift.
+TEST_F(Graph, ALogicalDriveWithoutASerialNumberKeepsItsOwnObjectsWhenItsTwinGoes) {
+    auto& volumes = controller(1)["LogicalDisks"];
+    volumes[0]["SerialNumber"] = volumes[1]["SerialNumber"] = "";
+    broker().dump();
+    volumes.erase(0);
+    work();
+
+    EXPECT_THAT(column(instances("TVQ_VXSCSIProtocolControllerStorageVolume"), "DeviceNumber"),
+                UnorderedElementsAreArray({"0", "1", "2"}));
+    EXPECT_THAT(joins("TVQ_VXStorageExtentStorageVolume", "Antecedent", "Dependent"),
+                ::testing::Not(Contains(::testing::StartsWith("Spindle600-DSK0000101 > "))));
+    const auto served = [this] {
+        std::multiset<std::string> all;
+        for (const auto& instance : broker().dump()) {
+            all.insert(instance.getPath().str() + ' ' + propertiesOf(instance).dump());
+        }
+        return all;
+    };
+    const auto followed = served();
+    restart();
+    work();  // statuses are set by a run
+    const auto fresh = served();
+    std::vector<std::string> onlyFollowed;
+    std::vector<std::string> onlyFresh;
+    std::ranges::set_difference(followed, fresh, std::back_inserter(onlyFollowed));
+    std::ranges::set_difference(fresh, followed, std::back_inserter(onlyFresh));
+    EXPECT_THAT(onlyFollowed, IsEmpty());
+    EXPECT_THAT(onlyFresh, IsEmpty());
+    expectEveryPathToBeUniqueAndFetchable();
+}
+
 TEST_F(Graph, ControllersThatReportNothingOrEmptyTextsStayApart) {
     const Json blank = {{"ControllerSerialNumber", ""}, {"Model", ""}, {"VXPorts", {"1I"}}};
     host.description["Controllers"] = {Json::object(), Json::object(), blank, blank};
