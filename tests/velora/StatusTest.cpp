@@ -94,12 +94,17 @@ TEST_F(Status, OfALicence) {
         {32772, 25, 6, "Error", "Invalid Key"},
         {32773, 25, 6, "Error", "Unsupported Key"},
         {32774, 25, 6, "Error", "Serial Number Mismatch"},
+        // The class keeps 16 bits of the record's status.
+        {98306, 10, 15, "Dormant", "Key Expired"},
+        {65538, 5, 2, "OK", nullptr},
+        {98305, 0, 0, "Unknown", nullptr},
     };
     for (const auto& [code, state, status, text, reason] : rows) {
+        SCOPED_TRACE(code);
         load("license", "OperationalStatus", code);
         EXPECT_THAT(only("TVQ_VXLicense"),
                     HasProperties({{"HealthState", state},
-                                   {"OperationalStatus", {status, reason.is_null() ? Json() : Json(code)}},
+                                   {"OperationalStatus", {status, reason.is_null() ? Json() : Json(code & 0xFFFF)}},
                                    {"StatusDescriptions", Json::array({"License Key Status:" + text, reason})}}));
     }
 }

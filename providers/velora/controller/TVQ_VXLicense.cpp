@@ -42,6 +42,11 @@ void addPaddedHealth(CmpiInstance& instance, const Health& health) {
                          CmpiArray{CMPI_string, {std::string(health.text), CmpiData::nullOf(CMPI_string)}});
 }
 
+/// The class keeps a record's status in 16 bits, so a code above them reads as its low half.
+LicenseStatus reportedStatus(LicenseStatus status) {
+    return static_cast<LicenseStatus>(static_cast<std::uint16_t>(status));
+}
+
 }  // namespace
 
 TVQ_VXLicense::TVQ_VXLicense(const Logger& logger, VeloraController& controller, int ordinal, VeloraLicense license)
@@ -65,7 +70,8 @@ CmpiInstance TVQ_VXLicense::getInstance() const {
     addTexts(instance, {"Name", "Caption"}, _license.getName());
     instance.addProperty("VersionString", version);
     addMajorAndMinorVersion(instance, version);
-    addPaddedHealth(instance, healthOf(_license.getOperationalStatus(), kStatusRows, "License Key Status:Unknown"));
+    addPaddedHealth(
+        instance, healthOf(reportedStatus(_license.getOperationalStatus()), kStatusRows, "License Key Status:Unknown"));
     instance.addProperty("ValidDaysSinceInstall", static_cast<std::uint32_t>(_license.getValidDaysSinceInstall()));
     if (_license.getInstallDate() != 0) {
         instance.addProperty("InstallDate", CmpiCpp::makeCmpiDateTime(_license.getInstallDate()));
