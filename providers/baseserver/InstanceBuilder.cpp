@@ -28,9 +28,9 @@ void reportingLackOfMemory(const Logger& logger, const char* text, Step step) {
 }  // namespace
 
 template <class Object, class... Arguments>
-const Object& InstanceBuilder::_create(const Arguments&... arguments) {
+Object& InstanceBuilder::_create(const Arguments&... arguments) {
     ManagedInstances made;
-    const auto& object = made.create<Object>(_logger, arguments...);
+    auto& object = made.create<Object>(_logger, arguments...);
     _instanceCollection.createInstances(std::move(made));
     return object;
 }
@@ -69,6 +69,16 @@ void InstanceBuilder::_readHypervisorBootInfo(CmpiContext context) {
     }
 }
 
+void InstanceBuilder::_readMissingHypervisorBootInfo(CmpiContext context) {
+    if (context == nullptr || !_hypervisorCaption.empty()) {
+        return;
+    }
+    _readHypervisorBootInfo(context);
+    if (!_hypervisorCaption.empty() && _operatingSystem != nullptr) {
+        _operatingSystem->setHypervisorIdentity(_hypervisorCaption, _bootReport.bootUpTime());
+    }
+}
+
 std::optional<ComputerSystemMRADataObject> InstanceBuilder::_readComputerSystem() {
     _computerSystemMRA = computerSystemMRAFactory();
     if (!_computerSystemMRA) {
@@ -97,7 +107,8 @@ void InstanceBuilder::_noteLastStart(const ComputerSystemMRADataObject& data) {
 
 void InstanceBuilder::_createComputerSystem(const ComputerSystemMRADataObject& data) {
     const auto& system = _create<TVQ_ComputerSystem>(data, *_computerSystemMRA);
-    const auto& operatingSystem = _create<TVQ_OperatingSystem>(data);
+    auto& operatingSystem = _create<TVQ_OperatingSystem>(data);
+    _operatingSystem = &operatingSystem;
     _create<TVQ_RunningOS>(operatingSystem, system);
     _create<TVQ_InstalledOS>(operatingSystem, system);
 

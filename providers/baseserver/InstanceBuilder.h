@@ -8,6 +8,7 @@
 namespace TVQ {
 
 class TVQ_ComputerSystem;
+class TVQ_OperatingSystem;
 
 /// Fills the provider's collection, and owns the data source that the computer system reads afterwards.
 class InstanceBuilder {
@@ -17,6 +18,10 @@ public:
 
     /// Only for an empty collection, which stays empty when no data source answers.
     void _cmpiManagedInstanceFactory(CmpiContext context);
+
+    /// Asks the hypervisor again while it has told no identity, as when the up-call of the build failed because the
+    /// object manager was itself still starting. The operating system shows the identity from then on.
+    void _readMissingHypervisorBootInfo(CmpiContext context);
 
     const BootReport& bootReport() const { return _bootReport; }
 
@@ -29,11 +34,12 @@ private:
     void _createSystemFirmware();
 
     template <class Object, class... Arguments>
-    const Object& _create(const Arguments&... arguments);
+    Object& _create(const Arguments&... arguments);
 
     const Logger& _logger;
     CmpiManagedInstanceCollection& _instanceCollection;
     std::unique_ptr<ComputerSystemMRA> _computerSystemMRA;
+    TVQ_OperatingSystem* _operatingSystem = nullptr;  // owned by the collection
     std::string _hypervisorCaption;
     BootReport _bootReport;
 };

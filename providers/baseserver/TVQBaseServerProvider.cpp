@@ -35,9 +35,15 @@ TVQBaseServerProvider::~TVQBaseServerProvider() {
 
 void TVQBaseServerProvider::_ensureInstancesBuilt(CmpiContext context) {
     const Access access(*this);
-    if (_instanceCollection.size() == 0) {
-        _builder._cmpiManagedInstanceFactory(context);
+    _buildIfEmpty(context);
+}
+
+bool TVQBaseServerProvider::_buildIfEmpty(CmpiContext context) {
+    if (_instanceCollection.size() != 0) {
+        return false;
     }
+    _builder._cmpiManagedInstanceFactory(context);
+    return true;
 }
 
 void TVQBaseServerProvider::enumInstances(CmpiContext context, const CmpiObjectPath& path, CmpiInstanceResult& result) {
@@ -68,7 +74,14 @@ std::uint32_t TVQBaseServerProvider::invokeMethod(CmpiContext context, const Cmp
 }
 
 void TVQBaseServerProvider::_backgroundWorker(CmpiContext context) {
-    _ensureInstancesBuilt(context);
+    {
+        const Access access(*this);
+        // Each run, but no request, asks again for a hypervisor identity that the build could not read: on a host
+        // where nobody serves it, every request would make an up-call in vain.
+        if (!_buildIfEmpty(context)) {
+            _builder._readMissingHypervisorBootInfo(context);
+        }
+    }
     _logger.info("::_backgroundWorker");
     if (_indicationsActive) {
         _worker.run(context, _bootReport());

@@ -26,6 +26,8 @@ public:
 
 private:
     void _ensureInstancesBuilt(CmpiContext context) override;
+    /// Whether it built. Only with `Access`.
+    bool _buildIfEmpty(CmpiContext context);
     void _backgroundWorker(CmpiContext context);
     BootReport _bootReport();
 

@@ -27,6 +27,11 @@ CmpiObjectPath TVQ_OperatingSystem::getPath() const {
     });
 }
 
+void TVQ_OperatingSystem::setHypervisorIdentity(const std::string& caption, std::optional<std::time_t> lastBootUpTime) {
+    _data.setHostOSCaption(caption);
+    _data.setLastBootUpTime(lastBootUpTime);
+}
+
 CmpiInstance TVQ_OperatingSystem::getInstance() const {
     CmpiInstance instance(getPath());
     instance.addKeyProperties({"CSName", "CreationClassName"});

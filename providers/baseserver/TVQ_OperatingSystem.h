@@ -16,8 +16,11 @@ public:
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
 
+    /// The hypervisor's caption and last start, when it tells them only after the build.
+    void setHypervisorIdentity(const std::string& caption, std::optional<std::time_t> lastBootUpTime);
+
 private:
-    const ComputerSystemMRADataObject _data;
+    ComputerSystemMRADataObject _data;
 };
 
 /// The host's operating system in CIM's value map of `OSType`.

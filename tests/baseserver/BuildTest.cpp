@@ -77,6 +77,28 @@ TEST_F(ServerBuild, AnUnknownBootTimeIsLeftOutAndStopsNothing) {
     }
 }
 
+// As when the object manager builds the provider while it is itself starting, and the up-call fails.
+TEST_F(ServerBuild, AHypervisorIdentityThatCouldNotBeReadIsAskedForAtEachRunUntilItIs) {
+    useBlades();
+    const auto hypervisor = host.description["Hypervisor"];
+    host.description.erase("Hypervisor");
+    EXPECT_THAT(only("TVQ_OperatingSystem"), HasProperties({{"Caption", ""}, {"LastBootUpTime", nullptr}}));
+    host.description["Hypervisor"] = hypervisor;
+    host.save();
+    EXPECT_THAT(only("TVQ_OperatingSystem"), HasProperties({{"Caption", ""}})) << "a request asks nothing";
+
+    broker().subscribe();
+    const auto alerts = work();
+    const Json identity = {{"Caption", "Example Hypervisor 1.0"}, {"LastBootUpTime", "20260301080000.000000+000"}};
+    EXPECT_THAT(only("TVQ_OperatingSystem"), HasProperties(identity));
+    ASSERT_EQ(eventsOf(alerts), (Events{4, 1}));
+    EXPECT_THAT(alerts[0], HasProperties({{"EventTime", "20260301080000.000000+000"}}));
+
+    host.description.erase("Hypervisor");
+    work();
+    EXPECT_THAT(only("TVQ_OperatingSystem"), HasProperties(identity)) << "a known identity is kept";
+}
+
 TEST_F(ServerBuild, TheManagementProcessorLearnsTheHostName) {
     only("TVQ_ComputerSystem");
     EXPECT_EQ(Json::parse(host.read(kProcessorLog)), Json({{"hostName", "host01.example.com"}}));
