@@ -67,11 +67,14 @@ TEST_P(Identify, ReportsAControllerThatFailsOrThrows) {
     setFaults("fail");
     EXPECT_EQ(identify(30U), kFailed);
 
-    setFaults("throw");
-    LogCapture log;
-    EXPECT_EQ(identify(30U), kNotHandled);
-    EXPECT_THAT(log.take(), ElementsAre(HasSubstr(":invokeMethod Identify, failed to extract Duration arg")));
-    EXPECT_THAT(host.takeHardwareEvents(), IsEmpty());
+    // A library's own status type need not derive from the standard exception.
+    for (const char* throws : {"throw", "throw-unknown"}) {
+        setFaults(throws);
+        LogCapture log;
+        EXPECT_EQ(identify(30U), kNotHandled) << throws;
+        EXPECT_THAT(log.take(), ElementsAre(HasSubstr(":invokeMethod Identify, failed to extract Duration arg")));
+        EXPECT_THAT(host.takeHardwareEvents(), IsEmpty());
+    }
 }
 
 using Methods = ModelTest;

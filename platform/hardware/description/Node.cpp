@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/util/Table.h"
 #include "platform/util/Text.h"
 
 namespace TVQ::description {
@@ -95,19 +96,25 @@ void readFields(const Node& node, std::initializer_list<Field> fields) {
 }
 
 void read(const Node& node, FaultsOf& target) {
+    static constexpr Row<std::string_view, Faults::Kind> kWays[] = {
+        {"fail", Faults::Kind::Fail},
+        {"throw", Faults::Kind::Throw},
+        {"throw-unknown", Faults::Kind::ThrowUnknown},
+    };
     for (const auto& member : node.members()) {
         const auto call = std::ranges::find(target.calls, member.name(), &FaultyCall::name);
         if (call == target.calls.end()) {
             member.fail("unknown call");
         }
-        const bool throws = member.text() == "throw";
-        if (!call->canThrow && member.text() != "fail") {
+        const auto way = lookUp(kWays, member.text());
+        if (!call->canThrow && way != Faults::Kind::Fail) {
             member.fail(R"(expected "fail")");
         }
-        if (!throws && (member.text() != "fail" || !call->canFail)) {
-            member.fail(call->canFail ? R"(expected "fail" or "throw")" : R"(expected "throw")");
+        if (!way || (way == Faults::Kind::Fail && !call->canFail)) {
+            member.fail(call->canFail ? R"(expected "fail", "throw" or "throw-unknown")"
+                                      : R"(expected "throw" or "throw-unknown")");
         }
-        target.faults.calls.emplace(member.name(), throws ? Faults::Kind::Throw : Faults::Kind::Fail);
+        target.faults.calls.emplace(member.name(), *way);
     }
 }
 
