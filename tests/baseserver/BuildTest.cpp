@@ -105,6 +105,20 @@ TEST_F(ServerBuild, TheManagementProcessorLearnsTheHostName) {
     EXPECT_THAT(host.takeHardwareEvents(), IsEmpty());
 }
 
+TEST_F(ServerBuild, AConstructorThatThrowsGivesNoProviderAndTellsWhatItThrew) {
+    const std::pair<const char*, const char*> waysAndLines[] = {
+        {"throw", "TVQBaseServer constructor threw std::exception: mpMRAFactory met a hardware fault"},
+        {"throw-unknown", "TVQBaseServer constructor threw unknown exception"},
+    };
+    for (const auto& [way, line] : waysAndLines) {
+        restart();
+        host.description["Faults"] = {{"mpMRAFactory", way}};
+        LogCapture log;
+        EXPECT_EQ(statusOf([this] { names("TVQ_ComputerSystem"); }), CMPI_RC_ERR_FAILED) << way;
+        EXPECT_THAT(log.take(), Contains(HasSubstr(line))) << way;
+    }
+}
+
 TEST_F(ServerBuild, FailingSideSourcesAreOnlyLogged) {
     const std::pair<const char*, const char*> callsAndLines[] = {
         {"mpMRAFactory", "failed to create MPMRA from factory!"},
