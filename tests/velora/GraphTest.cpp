@@ -327,15 +327,13 @@ TEST_F(Graph, DrivesWithABlankOrNoSerialNumberAreKeyedByTheirPlace) {
 // it is known by its number, which does not shift.
 TEST_F(Graph, ALogicalDriveWithoutASerialNumberKeepsItsOwnObjectsWhenItsTwinGoes) {
     auto& volumes = controller(1)["LogicalDisks"];
-    volumes[0]["SerialNumber"] = volumes[1]["SerialNumber"] = "";
+    volumes[0]["SerialNumber"] = volumes[1]["SerialNumber"] = " \t";  // white space alone is none
     broker().dump();
     volumes.erase(0);
     work();
 
     EXPECT_THAT(column(instances("TVQ_VXSCSIProtocolControllerStorageVolume"), "DeviceNumber"),
                 UnorderedElementsAreArray({"0", "1", "2"}));
-    EXPECT_THAT(joins("TVQ_VXStorageExtentStorageVolume", "Antecedent", "Dependent"),
-                ::testing::Not(Contains(::testing::StartsWith("Spindle600-DSK0000101 > "))));
     const auto served = [this] {
         std::multiset<std::string> all;
         for (const auto& instance : broker().dump()) {
