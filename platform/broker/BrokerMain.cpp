@@ -7,6 +7,7 @@
 #include "platform/broker/Session.h"
 #include "platform/broker/Syntax.h"
 #include "platform/hardware/HostDescription.h"
+#include "platform/logger/Logger.h"
 
 namespace TVQ {
 namespace {
@@ -130,6 +131,7 @@ int runProgram(int argc, char** argv) {
 }  // namespace TVQ
 
 int main(int argc, char** argv) {
+    Logger::nameLibrary("tvq-broker");
     std::ios::sync_with_stdio(false);
     try {
         return TVQ::runProgram(argc, argv);

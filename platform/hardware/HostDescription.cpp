@@ -95,7 +95,7 @@ private:
 
     void report(const std::string& error) {
         if (std::exchange(_reported, error) != error) {
-            Logger("HostDescription").error("%s", error.c_str());
+            Logger::ofLibrary("HostDescription").error("%s", error.c_str());
         }
     }
 

@@ -38,6 +38,7 @@ MI* createMI(const char* entryPoint, CmpiBroker broker, const char* name,
     if (name == nullptr || !CmpiCpp::equalNames(name, kProviderDefinition.providerName)) {
         return nullptr;
     }
+    Logger::nameLibrary(kProviderDefinition.providerName);
     Logger logger;
     try {
         logger.appendLogSource(name);

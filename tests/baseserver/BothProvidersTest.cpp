@@ -1,8 +1,10 @@
+#include "platform/util/Text.h"
 #include "tests/support/ProviderTest.h"
 
 namespace TVQ::Testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 
 using BothProviders = ProviderTest;
@@ -31,6 +33,18 @@ TEST_F(BothProviders, AssociatorsCrossFromAnArraySystemToTheComputerSystemAndBac
     const auto back = broker().associators(systems[0].getPath(), {.resultClass = "TVQ_VXArraySystem"});
     ASSERT_EQ(back.size(), 1);
     EXPECT_EQ(back[0].getPath(), arraySystem);
+}
+
+TEST_F(BothProviders, EachNamesItselfInTheLineOfABadDescription) {
+    work();
+    LogCapture log;
+    host.description["Controllers"][0]["PhysicalDisks"][2]["Colour"] = "red";
+    work();
+    const auto error = concat((host.directory() / "etc/cim/host.json").string(),
+                              ": Controllers[0].PhysicalDisks[2].Colour: unknown key");
+    const auto lines = log.take();
+    EXPECT_THAT(lines, Contains("[error] TVQVelora:HostDescription: " + error).Times(1));
+    EXPECT_THAT(lines, Contains("[error] TVQBaseServer:HostDescription: " + error).Times(1));
 }
 
 }  // namespace

@@ -16,8 +16,12 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
     ~LogCapture();
 
-    /// The lines since the last take.
+    /// The lines since the last take, each without the time and process that begin it, so that tests compare the
+    /// level, the source and the text. A line that does not begin so is left whole.
     std::vector<std::string> take();
+
+    /// The lines since the last take as they were written.
+    std::vector<std::string> takeAsWritten();
 
 private:
     int _file;
