@@ -241,6 +241,16 @@ TEST_F(Ethernet, AFailedListIsNotAHostWithoutNics) {
     EXPECT_THAT(nics.netIfs, IsEmpty());
 }
 
+TEST_F(Ethernet, TheSharedPlatformNamesItselfInTheLineOfABadDescription) {
+    EthernetMRI nics(caller);
+    log.take();
+    host["NICs"][0]["Colour"] = "red";
+    root.save();
+    nics.get_network_data();
+    const auto error = root.path(HostRoot::kDescriptionFile).string() + ": NICs[0].Colour: unknown key";
+    EXPECT_THAT(log.take(), Contains("[error] tvqplatform:HostDescription: " + error));
+}
+
 TEST_F(Ethernet, RefreshesOneNicByName) {
     EthernetMRI nics(caller);
     nics.get_network_data();
