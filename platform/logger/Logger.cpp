@@ -60,9 +60,9 @@ bool standardErrorIsTheJournal() noexcept {
 struct LinePrefix {
     char text[32] = {};
 
-    explicit LinePrefix(Logger::Level level) noexcept {
+    explicit LinePrefix(char journalPriority) noexcept {
         if (standardErrorIsTheJournal()) {
-            std::snprintf(text, sizeof text, "<%c>", textOf(level).journalPriority);
+            std::snprintf(text, sizeof text, "<%c>", journalPriority);
             return;
         }
         timespec now{};
@@ -84,9 +84,10 @@ struct LinePrefix {
     if (length > 0 && text[length - 1] == '\n') {
         --length;
     }
+    const auto levelText = textOf(level);
     // One call, so that the lines of two threads do not mix.
-    std::fprintf(stderr, "%s[%ld] [%s] %s: %.*s\n", LinePrefix(level).text, static_cast<long>(getpid()),
-                 textOf(level).name, source.c_str(), length, text);
+    std::fprintf(stderr, "%s[%ld] [%s] %s: %.*s\n", LinePrefix(levelText.journalPriority).text,
+                 static_cast<long>(getpid()), levelText.name, source.c_str(), length, text);
     std::free(text);
 }
 

@@ -69,21 +69,18 @@ protected:
 };
 
 TEST_F(LogLines, BeginWithTheTimeInUtcOrWithThePriorityWhereTheJournalReadsThem) {
+    using Log = void (Logger::*)(const char* format, ...) const noexcept;
     struct Case {
         Stream stream;
-        Logger::Level level;
+        Log log;
         const char* expectedStart;  // null: the time
         const char* levelText;
     };
     const Case cases[] = {
-        {Stream::Unset, Logger::Level::Error, nullptr, "error"},
-        {Stream::Unset, Logger::Level::Warn, nullptr, "warn"},
-        {Stream::Unset, Logger::Level::Info, nullptr, "info"},
-        {Stream::ThisOne, Logger::Level::Error, "<3>", "error"},
-        {Stream::ThisOne, Logger::Level::Warn, "<4>", "warn"},
-        {Stream::ThisOne, Logger::Level::Info, "<6>", "info"},
-        {Stream::AnotherInode, Logger::Level::Error, nullptr, "error"},
-        {Stream::Malformed, Logger::Level::Error, nullptr, "error"},
+        {Stream::Unset, &Logger::error, nullptr, "error"},        {Stream::Unset, &Logger::warn, nullptr, "warn"},
+        {Stream::Unset, &Logger::info, nullptr, "info"},          {Stream::ThisOne, &Logger::error, "<3>", "error"},
+        {Stream::ThisOne, &Logger::warn, "<4>", "warn"},          {Stream::ThisOne, &Logger::info, "<6>", "info"},
+        {Stream::AnotherInode, &Logger::error, nullptr, "error"}, {Stream::Malformed, &Logger::error, nullptr, "error"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(concat("stream ", static_cast<int>(each.stream), ", level ", each.levelText));
@@ -91,17 +88,7 @@ TEST_F(LogLines, BeginWithTheTimeInUtcOrWithThePriorityWhereTheJournalReadsThem)
         pointJournalStreamAt(each.stream);
         const Logger logger("TVQVelora:TVQ_VXArrayController");
         const auto before = std::chrono::floor<std::chrono::milliseconds>(Clock::now());
-        switch (each.level) {
-            case Logger::Level::Error:
-                logger.error("drive %d of %s\n", 3, "CTL0000001");
-                break;
-            case Logger::Level::Warn:
-                logger.warn("drive %d of %s\n", 3, "CTL0000001");
-                break;
-            case Logger::Level::Info:
-                logger.info("drive %d of %s\n", 3, "CTL0000001");
-                break;
-        }
+        (logger.*each.log)("drive %d of %s\n", 3, "CTL0000001");
         const auto after = Clock::now();
         const auto lines = log.takeAsWritten();
         ASSERT_EQ(lines.size(), 1U);
