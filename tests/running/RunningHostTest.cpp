@@ -666,9 +666,7 @@ protected:
 
     Work work() {
         Work done;
-        host.save();
-        done.status = statusOf([this] { broker().work(); });
-        done.alerts = broker().takeIndications();
+        done.status = statusOf([&] { done.alerts = ProviderTest::work(); });
         done.lines = log.take();
         done.hardware = host.takeHardwareEvents();
         return done;
