@@ -20,7 +20,7 @@ need_build_packages() {
 }
 
 need_test_packages() {
-    need_build_packages libgtest-dev libgmock-dev libbenchmark-dev iproute2 "$@"
+    need_build_packages libgtest-dev libgmock-dev libbenchmark-dev iproute2 procps "$@"
 }
 
 # configure DIRECTORY [CMAKE OPTION]...

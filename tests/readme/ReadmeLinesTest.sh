@@ -1,0 +1,221 @@
+#!/usr/bin/env bash
+# Runs the README's own lines for the work loop and for stopping and restarting SFCB, as printed but with their waits
+# shortened, against stand-ins for sfcbd and wbemcli, in a PID and mount namespace of its own: the lines signal
+# processes by name and by group, and here they can reach none of the host's. /run and /var/log are empty there, so
+# the lines' own paths are used as printed.
+#
+# usage: ReadmeLinesTest.sh README CASE
+#   CASE  hanging-calls | sfcb-stop | start-twice | restart-twice
+# Exits 77 (skipped) where no namespace can be made.
+set -euo pipefail
+
+if [[ ${TVQ_LINES_INSIDE-} != 1 ]]; then
+    namespace=(--pid --fork --mount --mount-proc)
+    ((EUID == 0)) || namespace=(--user --map-root-user "${namespace[@]}")
+    if ! unshare "${namespace[@]}" true 2>/dev/null; then
+        echo "SKIPPED: no PID namespace can be made here" >&2
+        exit 77
+    fi
+    TVQ_LINES_INSIDE=1 exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
+fi
+
+readme=$1 case=$2
+mount -t tmpfs tmpfs /run
+mount -t tmpfs tmpfs /var/log
+standin=/run/standin
+mkdir -p "$standin/bin"
+export STANDIN=$standin PATH=$standin/bin:$PATH
+
+fail() {
+    echo "FAILED: $*" >&2
+    for file in /var/log/tvq-work.log "$standin/terminal" "$standin/sfcbd.log"; do
+        [[ -e $file ]] && { echo "--- $file" && cat -v "$file"; } >&2
+    done
+    exit 1
+}
+
+# block SECTION N: the Nth code block under the README's heading "### SECTION", with its waits shortened.
+block() {
+    local text
+    text=$(awk -v section="### $1" -v n="$2" '
+        /^#/ { inside = ($0 == section) }
+        inside && /^```/ { if (fenced) { fenced = 0; if (++seen == n) exit } else fenced = 1; next }
+        inside && fenced && seen == n - 1 { print }' "$readme")
+    [[ -n $text ]] || fail "no code block $2 under \"### $1\""
+    text=${text//sleep 15/sleep 1}
+    text=${text//sleep 30/sleep 1}
+    text=${text//timeout 30 /timeout 3 }
+    text=${text//-k 5 60 /-k 1 2 }
+    printf '%s\n' "$text"
+}
+
+# SFCB's first process, and helpers that ignore SIGTERM and SIGHUP, as the real ones do once the first has gone.
+# SIGTERM to the first ends them all, as SFCB's own stop does.
+cat >"$standin/bin/sfcbd" <<'EOF'
+#!/bin/bash
+helpers=()
+for _ in 1 2 3; do
+    (trap '' TERM HUP; trap 'exit 0' USR1; while :; do sleep 0.1; done) &
+    helpers+=($!)
+done
+trap 'echo "$$ stopped by SIGTERM" >>"$STANDIN/sfcbd.log"; kill -USR1 "${helpers[@]}"; wait; exit 0' TERM
+echo "$$ started" >>"$STANDIN/sfcbd.log"
+while :; do sleep 0.1 & wait $!; done
+EOF
+# SFCB's client: answers as SFCB's does, or, while $STANDIN/hang exists, never.
+cat >"$standin/bin/wbemcli" <<'EOF'
+#!/bin/bash
+[[ -e $STANDIN/hang ]] && exec sleep 1000
+url=$2
+echo "${url#http://} $3: 0"
+EOF
+chmod +x "$standin/bin/sfcbd" "$standin/bin/wbemcli"
+
+loop_line=$(block "Having the providers work" 1)
+stop_line=$(block "Having the providers work" 3)
+sfcb_stop_line=$(block SFCB 4)
+sfcb_restart=$(block "Changing the host description" 1)
+[[ $loop_line == *wbemcli* && $sfcb_restart == *sfcbd* && $sfcb_stop_line == *sfcbd* ]] ||
+    fail "the README's blocks are not where this test looks for them"
+
+# The process groups of the loops that run: those of the shells whose command is a loop's.
+loop_groups() {
+    local pid
+    for pid in $(pgrep -f 'TVQ_AutoStart' || true); do
+        [[ $(cat "/proc/$pid/comm" 2>/dev/null) == sh ]] && ps -o pgid= -p "$pid"
+    done | tr -d ' ' | sort -u
+}
+
+# until SECONDS COMMAND...: waits until COMMAND succeeds; fails after SECONDS.
+until_within() {
+    local seconds=$1 deadline
+    shift
+    deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+expect_one_loop() {
+    local groups
+    groups=$(loop_groups)
+    [[ $(wc -w <<<"$groups") == 1 ]] || fail "$1: loops of process groups [$(echo $groups)] run, not one"
+    [[ -e /run/tvq-work.pid && $(cat /run/tvq-work.pid) == "$groups" ]] ||
+        fail "$1: the pid file names \"$(cat /run/tvq-work.pid 2>/dev/null)\", the loop runs in group $groups"
+}
+
+expect_no_loop() {
+    local groups
+    groups=$(loop_groups)
+    [[ -z $groups ]] || fail "$1: loops of process groups [$(echo $groups)] still run"
+    [[ ! -e /run/tvq-work.pid ]] || fail "$1: the pid file is left"
+}
+
+# An interactive bash on a terminal of its own; `paste TEXT` types TEXT into it at once, as a paste does, and
+# returns when the shell has read and run all of it.
+start_terminal() {
+    mkfifo "$standin/keys"
+    script -q -f -e -c "bash --norc --noprofile -i" /dev/null <"$standin/keys" >"$standin/terminal" 2>&1 &
+    exec 3>"$standin/keys"
+}
+paste() {
+    rm -f "$standin/pasted"
+    printf '%s\n' "$1" "touch $standin/pasted" >&3
+    until_within 60 test -e "$standin/pasted" || fail "the terminal did not run what was pasted"
+}
+
+# SFCB's main processes: those whose parent is no sfcbd.
+sfcb_mains() {
+    local pid
+    for pid in $(pgrep -x sfcbd || true); do
+        [[ $(ps -o comm= -p "$(ps -o ppid= -p "$pid" | tr -d ' ')" 2>/dev/null) == sfcbd ]] || echo "$pid"
+    done
+}
+
+case $case in
+hanging-calls)
+    # A call that never answers ends with a line that names it, and the rounds go on.
+    touch "$standin/hang"
+    bash -c "$loop_line"
+    no_answer() { grep -v ': 0$' /var/log/tvq-work.log | grep -q "TVQ_AutoStart$1"; }
+    until_within 20 no_answer Velora || fail "no line names the storage provider's call that got no answer"
+    until_within 20 no_answer BaseServer || fail "no line names the base server's call that got no answer"
+    rm "$standin/hang"
+    answered() { grep -q 'TVQ_AutoStartBaseServer.* 0$' /var/log/tvq-work.log; }
+    until_within 20 answered || fail "the rounds did not go on after a call that got no answer"
+    # The stop ends a call in flight with the loop.
+    touch "$standin/hang"
+    until_within 20 pgrep -f '^sleep 1000' >/dev/null || fail "no call hung again"
+    bash -c "$stop_line"
+    no_call() { ! pgrep -f '^sleep 1000' >/dev/null; }
+    until_within 5 no_call || fail "the stop left the call in flight"
+    expect_no_loop "after the stop"
+    ;;
+sfcb-stop)
+    # Decoys, whose names only resemble SFCB's, must outlive every stop.
+    cp "$(command -v sleep)" "$standin/bin/sfcbd-tool"
+    sfcbd-tool 1000 &
+    decoy=$!
+    bash -c 'exec -a sfcbd sleep 1000' &
+    decoy_argv=$!
+    start_sfcb() {
+        bash -c "TVQ_ROOT=/srv/tvq setsid sfcbd </dev/null >>/var/log/tvq-providers.log 2>&1 &"
+        all_up() { (($(pgrep -c -x sfcbd) == 4)); }
+        until_within 10 all_up || fail "the stand-in sfcbd did not start"
+    }
+    # stop STATE: the stop line ends SFCB within its bound (3 s here) and some grace, and nothing else.
+    stop() {
+        local started=$SECONDS output
+        output=$(timeout 20 bash -c "$sfcb_stop_line" 2>&1) || true
+        no_sfcb() { ! pgrep -x sfcbd >/dev/null; }
+        until_within 2 no_sfcb || fail "$1: sfcbd processes are left: $(pgrep -x sfcbd | xargs)"
+        ((SECONDS - started <= 6)) || fail "$1: the stop took $((SECONDS - started)) s"
+        kill -0 "$decoy" "$decoy_argv" || fail "$1: the stop ended a process that is not SFCB's"
+        [[ -z $output || $1 != "not running" ]] || fail "$1: the stop printed: $output"
+    }
+    start_sfcb
+    first=$(sfcb_mains)
+    stop running
+    grep -q "$first stopped by SIGTERM" "$standin/sfcbd.log" || fail "running: SFCB was not asked to stop first"
+    start_sfcb
+    pkill -STOP -x sfcbd
+    stop "hung"
+    start_sfcb
+    kill -9 "$(sfcb_mains)"
+    stop "its first process gone"
+    stop "not running"
+    ;;
+start-twice)
+    start_terminal
+    paste "$loop_line"$'\n'"$loop_line"
+    expect_one_loop "the start pasted twice"
+    grep -qvE '^[0-9T:-]+Z$|PerformWork' /var/log/tvq-work.log ||
+        fail "the start that found a loop running wrote no line in the work log"
+    paste "$loop_line"
+    expect_one_loop "the start given again"
+    paste "$stop_line"$'\n'"$stop_line"
+    expect_no_loop "the stop pasted twice"
+    paste "$loop_line"$'\n'"$stop_line"
+    sleep 1
+    expect_no_loop "a start and a stop pasted at once"
+    ;;
+restart-twice)
+    bash -c "TVQ_ROOT=/srv/tvq setsid sfcbd </dev/null >>/var/log/tvq-providers.log 2>&1 &"
+    start_terminal
+    paste "$loop_line"
+    paste "$sfcb_restart"$'\n'"$sfcb_restart"
+    sleep 1
+    expect_one_loop "two restart blocks pasted at once"
+    [[ $(sfcb_mains | wc -l) == 1 ]] || fail "two restart blocks left $(sfcb_mains | wc -l) SFCBs"
+    kill -9 "$(sfcb_mains)"
+    paste "$sfcb_restart"
+    expect_one_loop "the restart block with SFCB's first process gone"
+    [[ $(sfcb_mains | wc -l) == 1 ]] || fail "the restart block with SFCB's first process gone left no single SFCB"
+    ;;
+*)
+    echo "unknown case $case" >&2
+    exit 2
+    ;;
+esac
+echo "$case: passed"
