@@ -42,7 +42,7 @@ block() {
         inside && /^```/ { if (fenced) { fenced = 0; if (++seen == n) exit } else fenced = 1; next }
         inside && fenced && seen == n - 1 { print }' "$readme")
     [[ -n $text ]] || fail "no code block $2 under \"### $1\""
-    text=${text//sleep 15/sleep 1}
+    text=${text//sleep 15/sleep 3}
     text=${text//sleep 30/sleep 1}
     text=${text//timeout 30 /timeout 3 }
     text=${text//-k 5 60 /-k 1 2 }
@@ -137,7 +137,9 @@ case $case in
 hanging-calls)
     # A call that never answers ends with a line that names it, and the rounds go on.
     touch "$standin/hang"
+    started=$(date +%s%N)
     bash -c "$loop_line"
+    (($(date +%s%N) - started < 2000000000)) || fail "the start waited for the loop's first round"
     no_answer() { grep -v ': 0$' /var/log/tvq-work.log | grep -q "TVQ_AutoStart$1"; }
     until_within 20 no_answer Velora || fail "no line names the storage provider's call that got no answer"
     until_within 20 no_answer BaseServer || fail "no line names the base server's call that got no answer"
