@@ -1,7 +1,7 @@
 // What a running host takes of a changed host description, row by row as the two tables of "What a running host
 // takes" in docs/host-description.md tell it: after one "PerformWork", a change of the first table leaves the model as
-// a fresh load on the changed description has it, and a change of the second table leaves it different, and only in
-// what that row says.
+// a fresh load on the changed description has it, and a change of the second table leaves it different in all that
+// the row names, and only there.
 //
 // `NICs`, `PCIDevices` and `HBAs` are the device libraries', which the broker does not serve: the device tests show
 // them read at the next call (Ethernet.RefreshesOneNicByName, Ethernet.CountsTheFunctionsOfAnAdapter), and an adapter's
@@ -120,9 +120,9 @@ std::vector<Difference> differencesBetween(const Model& running, const Model& fr
     return found;
 }
 
-/// Where the model of a running host may differ from that of a fresh load on the changed description: what the
-/// running host keeps of the description that it loaded. Classes are named without their namespace, and "*" is any
-/// class. A property is "Class.Property", or "Class" for any property of that class.
+/// Where the model of a running host differs from that of a fresh load on the changed description: what the running
+/// host keeps of the description that it loaded. Classes are named without their namespace, and "*" is any class. A
+/// property is "Class.Property", or "Class" for any property of that class. Each name must show in a difference.
 struct Kept {
     std::set<std::string> onlyRunning = {};
     std::set<std::string> onlyFresh = {};
@@ -145,6 +145,23 @@ struct Kept {
         }
         return false;
     }
+
+    /// What this names but none of `found` shows, as "onlyRunning NAME", "onlyFresh NAME" or "properties NAME".
+    std::vector<std::string> unshownIn(const std::vector<Difference>& found) const {
+        std::vector<std::string> unshown;
+        for (const auto& [field, names] :
+             {std::pair{"onlyRunning", &Kept::onlyRunning}, std::pair{"onlyFresh", &Kept::onlyFresh},
+              std::pair{"properties", &Kept::properties}}) {
+            for (const auto& name : this->*names) {
+                Kept one;
+                one.*names = {name};
+                if (std::ranges::none_of(found, [&one](const Difference& each) { return one.allows(each); })) {
+                    unshown.push_back(concat(field, ' ', name));
+                }
+            }
+        }
+        return unshown;
+    }
 };
 
 /// What one "PerformWork" did.
@@ -156,13 +173,14 @@ struct Work {
 };
 
 /// What a check sees: the running host, still up after the work that followed the change, and what the first work of
-/// a fresh load on the changed description did.
+/// a fresh load on the changed description did and what that load served.
 struct Seen {
     Broker& broker;
     HostRoot& host;
     LogCapture& log;
     Work running;
     Work fresh;
+    const Model& freshModel;
 };
 
 using Change = std::function<void(Json& host)>;
@@ -274,6 +292,71 @@ Json columnOf(Broker& broker, const char* className, const char* property) {
     return column(broker.instances(className), property);
 }
 
+/// The `Name` key of an endpoint in the canonical form of its path.
+std::string nameIn(const Json& endpoint) {
+    constexpr std::string_view kKey = ",name\"";
+    const auto& text = endpoint.get_ref<const std::string&>();
+    const auto start = text.find(kKey);
+    if (start == std::string::npos) {
+        throw std::invalid_argument("no name in " + text);
+    }
+    const auto from = start + kKey.size();
+    return text.substr(from, text.find('"', from) - from);
+}
+
+/// The logical-unit paths of a model that reach a target endpoint of `drive`, by the names of their endpoints:
+/// initiator to target.
+std::map<std::string, std::string> logicalUnitPathsOf(const Model& model, const std::string& drive) {
+    std::map<std::string, std::string> paths;
+    for (const auto& [key, served] : model) {
+        if (served.className != "TVQ_VXSCSIInitiatorTargetLogicalUnitPath") {
+            continue;
+        }
+        if (auto target = nameIn(served.properties["Target"]); target.starts_with(drive + ':')) {
+            paths.emplace(nameIn(served.properties["Initiator"]), std::move(target));
+        }
+    }
+    return paths;
+}
+
+/// The `ElementName` of each target port and endpoint of `drive`, by its key.
+std::map<std::string, std::string> targetNamesOf(Broker& broker, const std::string& drive) {
+    std::map<std::string, std::string> names;
+    for (const auto& [className, key] :
+         {std::pair{"TVQ_VXTSASPort", "DeviceID"}, std::pair{"TVQ_VXTSASSCSIProtocolEndpoint", "Name"}}) {
+        for (const auto& each : broker.instances(className)) {
+            if (const auto& name = each.getProperty(key).getString(); name.starts_with(drive + ':')) {
+                names.emplace(concat(className, ' ', name), each.getProperty("ElementName").getString());
+            }
+        }
+    }
+    return names;
+}
+
+/// The logical-unit paths of `drive`, initiator to target, on the running host and after a fresh load: where the two
+/// number a path differently.
+Check logicalUnitPaths(std::string drive, std::map<std::string, std::string> running,
+                       std::map<std::string, std::string> fresh) {
+    return [drive = std::move(drive), running = std::move(running), fresh = std::move(fresh)](Seen& seen) {
+        const auto served = modelOf(seen.broker.instances("TVQ_VXSCSIInitiatorTargetLogicalUnitPath"));
+        EXPECT_EQ(logicalUnitPathsOf(served, drive), running);
+        EXPECT_EQ(logicalUnitPathsOf(seen.freshModel, drive), fresh);
+    };
+}
+
+/// The first read of TVQ_ComputerSystem after the change still shows what `keys` of `ComputerSystem` in
+/// examples/storage.json gave its properties; the model is the read after that.
+Check firstReadShowsAsItWas(std::map<std::string, std::string> keys) {
+    return [keys = std::move(keys)](Seen& seen) {
+        const auto was = exampleHost("storage")["ComputerSystem"];
+        Json expected = Json::object();
+        for (const auto& [property, key] : keys) {
+            expected[property] = was.at(key);
+        }
+        EXPECT_THAT(seen.broker.instances("TVQ_ComputerSystem"), ElementsAre(HasProperties(expected)));
+    };
+}
+
 constexpr const char* kDriveOfTheFirstController =
     R"(TVQ_VXDiskDrive.SystemCreationClassName="TVQ_VXArraySystem",CreationClassName="TVQ_VXDiskDrive",)"
     R"(SystemName="CTL0000001",DeviceID="Spindle600-DSK0000101")";
@@ -324,6 +407,9 @@ const std::set<std::string> kOfTheComputerSystem = {
     "TVQ_SystemElementFirmwareIdentity",
     "TVQ_SystemInstalledFirmwareIdentity",
 };
+
+/// The operating system and its associations with TVQ_ComputerSystem.
+const std::set<std::string> kOperatingSystemClasses = {"TVQ_OperatingSystem", "TVQ_InstalledOS", "TVQ_RunningOS"};
 
 const std::set<std::string> kServerProductClasses = {
     "TVQ_ServerProduct",
@@ -569,11 +655,24 @@ const Case kCases[] = {
     {"DrivePathStatus", [](Json& host) { drive(host, "DSK0000106")["Paths"][1]["Status"] = 3; },
      Kept{.properties = {"TVQ_VXTSASSCSIProtocolEndpoint.Path", "TVQ_VXSCSIInitiatorTargetLogicalUnitPath.State"}}},
     // A path that is lost, or goes through another port, keeps its target port and endpoint, their associations and its
-    // logical-unit path.
+    // logical-unit path. A path that comes is numbered after the drive's others, and from 1, where a load numbers them
+    // in order from 0.
     {"DrivePathRemoved", [](Json& host) { drive(host, "DSK0000106")["Paths"].erase(1); },
      Kept{.onlyRunning = kTargetClasses}},
     {"DrivePathPort", [](Json& host) { drive(host, "DSK0000105")["Paths"][0]["Port"] = "1E"; },
-     Kept{.onlyRunning = kTargetClasses, .onlyFresh = {"TVQ_VXSCSIInitiatorTargetLogicalUnitPath"}}},
+     Kept{.onlyRunning = kTargetClasses, .onlyFresh = {"TVQ_VXSCSIInitiatorTargetLogicalUnitPath"}},
+     [](Seen& seen) {
+         logicalUnitPaths("Flash400-DSK0000105",
+                          {{"CTL0000001:1I", "Flash400-DSK0000105:0"}, {"CTL0000001:1E", "Flash400-DSK0000105:1"}},
+                          {{"CTL0000001:1E", "Flash400-DSK0000105:0"}})(seen);
+         EXPECT_EQ(targetNamesOf(seen.broker, "Flash400-DSK0000105"),
+                   (std::map<std::string, std::string>{
+                       {"TVQ_VXTSASPort Flash400-DSK0000105:0", "Port 0"},
+                       {"TVQ_VXTSASPort Flash400-DSK0000105:1", "Port 1"},
+                       {"TVQ_VXTSASSCSIProtocolEndpoint Flash400-DSK0000105:0", "Protocol Endpoint for 0"},
+                       {"TVQ_VXTSASSCSIProtocolEndpoint Flash400-DSK0000105:1", "Protocol Endpoint for 1"},
+                   }));
+     }},
     {"DriveMovedToABoxOnOtherPorts",
      [](Json& host) {
          drive(host, "DSK0000105")
@@ -582,7 +681,32 @@ const Case kCases[] = {
                       {"Bay", 4},
                       {"Paths", {{{"Port", "1E"}, {"Status", 2}}, {{"Port", "2E"}, {"Status", 2}}}}});
      },
-     Kept{.onlyRunning = kTargetClasses, .onlyFresh = {"TVQ_VXSCSIInitiatorTargetLogicalUnitPath"}}},
+     Kept{.onlyRunning = kTargetClasses, .onlyFresh = {"TVQ_VXSCSIInitiatorTargetLogicalUnitPath"}},
+     logicalUnitPaths("Flash400-DSK0000105",
+                      {{"CTL0000001:1I", "Flash400-DSK0000105:0"},
+                       {"CTL0000001:1E", "Flash400-DSK0000105:1"},
+                       {"CTL0000001:2E", "Flash400-DSK0000105:2"}},
+                      {{"CTL0000001:1E", "Flash400-DSK0000105:0"}, {"CTL0000001:2E", "Flash400-DSK0000105:1"}})},
+    {"DrivePathGainedBeforeTheOthers",
+     [](Json& host) {
+         auto& paths = drive(host, "DSK0000106")["Paths"];
+         paths.insert(paths.begin(), Json{{"Port", "1I"}, {"Status", 2}});
+     },
+     Kept{.onlyRunning = {"TVQ_VXSCSIInitiatorTargetLogicalUnitPath"},
+          .onlyFresh = {"TVQ_VXSCSIInitiatorTargetLogicalUnitPath"}},
+     logicalUnitPaths("Spindle2000-DSK0000106",
+                      {{"CTL0000001:1E", "Spindle2000-DSK0000106:0"},
+                       {"CTL0000001:2E", "Spindle2000-DSK0000106:1"},
+                       {"CTL0000001:1I", "Spindle2000-DSK0000106:2"}},
+                      {{"CTL0000001:1I", "Spindle2000-DSK0000106:0"},
+                       {"CTL0000001:1E", "Spindle2000-DSK0000106:1"},
+                       {"CTL0000001:2E", "Spindle2000-DSK0000106:2"}})},
+    {"DrivePathGainedWhereThereWasNone",
+     [](Json& host) { drive(host, "DSK0000105")["Paths"] = {{{"Port", "1I"}, {"Status", 2}}}; },
+     Kept{.onlyRunning = kTargetClasses, .onlyFresh = kTargetClasses},
+     logicalUnitPaths("Flash400-DSK0000105", {{"CTL0000001:1I", "Flash400-DSK0000105:1"}},
+                      {{"CTL0000001:1I", "Flash400-DSK0000105:0"}}),
+     [](Json& host) { drive(host, "DSK0000105")["Paths"] = Json::array(); }},
     {"BatteryGone", [](Json& host) { controller(host, 1)["CacheHasBattery"] = 2; },
      Kept{.onlyRunning = {"QXLN_VXBattery"}}},
     {"BatteryCame",
@@ -624,6 +748,42 @@ const Case kCases[] = {
          host["ComputerSystem"].update({{"ChassisType", 28}, {"ChassisTypeDescription", "Blade"}});
      },
      Kept{.properties = {"TVQ_ComputerSystemChassis"}}},
+    // Keys of `ComputerSystem` that TVQ_ComputerSystem shows from its second read on, and other classes as first read.
+    {"SystemSerialNumber", [](Json& host) { host["ComputerSystem"]["SystemSerialNumber"] = "SRV0000009"; },
+     Kept{.properties = {"TVQ_ComputerSystemChassis.SerialNumber"}},
+     firstReadShowsAsItWas({{"SerialNumber", "SystemSerialNumber"}})},
+    {"SystemUUID", [](Json& host) { host["ComputerSystem"]["SystemUUID"] = "0d9e8f7a-5c21-4b6e-8f03-7a2d9c1e4b58"; },
+     Kept{.properties = {"TVQ_ComputerSystemPackage.PlatformGUID"}},
+     firstReadShowsAsItWas({{"IdentifyingNumber", "SystemUUID"}})},
+    {"SystemProductName", [](Json& host) { host["ComputerSystem"]["SystemProductName"] = "Corvane R300"; },
+     Kept{.properties = {"TVQ_ComputerSystemChassis.ElementName", "TVQ_ComputerSystemChassis.Model",
+                         "TVQ_ComputerSystemChassis.Name", "TVQ_CPLDFirmware.Caption", "TVQ_CPLDFirmware.Description",
+                         "TVQ_CPLDFirmware.ElementName", "TVQ_CPLDFirmware.IdentityInfoValue",
+                         "TVQ_CPLDFirmware.Name", "TVQ_CPLDFirmware.StatusDescriptions",
+                         "TVQ_CPLDFirmware.VersionString"}},
+     firstReadShowsAsItWas({{"Model", "SystemProductName"}})},
+    // TVQ_ComputerSystem does not show it.
+    {"Manufacturer", [](Json& host) { host["ComputerSystem"]["Manufacturer"] = "Altvane"; },
+     Kept{.properties = {"TVQ_ComputerSystemChassis.Manufacturer"}}},
+    {"OperatingSystem",
+     [](Json& host) {
+         host["ComputerSystem"].update({{"HostOSDescription", "The example hypervisor"},
+                                        {"HostOSVersion", "2.0"},
+                                        {"OSType", 2},
+                                        {"OtherTypeDescription", "Appliance"}});
+     },
+     Kept{.properties = {"TVQ_OperatingSystem.Description", "TVQ_OperatingSystem.Version", "TVQ_OperatingSystem.OSType",
+                         "TVQ_OperatingSystem.OtherTypeDescription", "TVQ_TVQSoftwareIdentity.TargetOSTypes"}}},
+    {"OperatingSystemName", [](Json& host) { host["ComputerSystem"]["HostOSName"] = "Example Linux"; },
+     Kept{.onlyRunning = kOperatingSystemClasses, .onlyFresh = kOperatingSystemClasses}},
+    {"ProductOfAMultiBladeSystem", [](Json& host) { host["ComputerSystem"]["SystemHWVersion"] = "B"; },
+     Kept{.onlyRunning = {"TVQ_AggregateProduct", "TVQ_ProductParentChild"},
+          .onlyFresh = {"TVQ_AggregateProduct", "TVQ_ProductParentChild"}},
+     {},
+     [](Json& host) {
+         host["ComputerSystem"]["isStormwing"] = true;
+         host["Blades"] = {kBlade};
+     }},
     // Only a multi-blade system reads `Blades`.
     {"Blades",
      [](Json& host) { host["Blades"][0]["ChassisSerialNumber"] = "BLD0000009"; },
@@ -724,7 +884,7 @@ TEST_P(Changed, IsTakenAsThePageTells) {
 
     ASSERT_EQ(start(base).status, CMPI_RC_OK);
     host.description = changed;
-    Seen seen{broker(), host, log, work(), freshWork};
+    Seen seen{broker(), host, log, work(), freshWork, freshModel};
     ASSERT_EQ(seen.running.status, CMPI_RC_OK);
     if (row.check) {
         row.check(seen);
@@ -743,9 +903,10 @@ TEST_P(Changed, IsTakenAsThePageTells) {
     if (kept.inTheModel()) {
         EXPECT_FALSE(found.empty()) << "the running host follows this change as if it were of the first table";
     }
+    EXPECT_THAT(kept.unshownIn(found), IsEmpty()) << "the running host follows what this row names";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Changed, ::testing::ValuesIn(kCases), [](const auto& each) {
+INSTANTIATE_TEST_SUITE_P(RunningHost, Changed, ::testing::ValuesIn(kCases), [](const auto& each) {
     return std::string(each.param.kept ? "TakenAtLoad_" : "Followed_") + each.param.name;
 });
 
