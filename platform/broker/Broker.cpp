@@ -30,7 +30,9 @@ CmpiObjectPath parseClass(const Schema& schema, std::string_view text) {
 
 }  // namespace
 
-Broker::Broker(const BrokerOptions& options) : _router(std::make_unique<Router>(options)) {}
+Broker::Broker(const BrokerOptions& options) : _router(std::make_unique<Router>(options)) {
+    _router->deliveries().subscribed = options.subscribed;
+}
 
 Broker::~Broker() {
     shutdown();

@@ -35,6 +35,9 @@ struct BrokerOptions {
     /// and nobody serves them.
     std::optional<std::vector<std::string>> libraries{};
     std::vector<InProcessProvider> inProcess{};
+    /// Starts with a subscriber of which the providers are not told, as an object manager holds its subscriptions when
+    /// it loads a provider again in a new process: deliveries are taken before any `subscribe`.
+    bool subscribed = false;
 };
 
 class Router;

@@ -105,6 +105,9 @@ int runProgram(int argc, char** argv) {
         ->type_name("DIR");
     bool json = false;
     parser.add_flag("--json", json, "Print one JSON object a line");
+    BrokerOptions options;
+    parser.add_flag("--subscribed", options.subscribed,
+                    "Take alerts from the start, for a subscriber of which the providers are not told");
     CommandReader reader(parser);
     try {
         parser.parse(argc, argv);
@@ -113,7 +116,7 @@ int runProgram(int argc, char** argv) {
     }
 
     checkDescription();
-    Session session(json ? makeJsonPrinter() : makeTextPrinter());
+    Session session(json ? makeJsonPrinter() : makeTextPrinter(), options);
     if (reader.hasCommand()) {
         session.run([&] { reader.execute(session); });
     } else {

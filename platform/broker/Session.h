@@ -32,7 +32,8 @@ struct Command {
 /// The program's commands, run on one broker.
 class Session {
 public:
-    explicit Session(std::unique_ptr<Printer> printer) : _printer(std::move(printer)) {}
+    explicit Session(std::unique_ptr<Printer> printer, const BrokerOptions& options = {})
+        : _printer(std::move(printer)), _broker(options) {}
 
     static std::span<const Command> commands();
 

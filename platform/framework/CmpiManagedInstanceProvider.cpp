@@ -6,8 +6,17 @@ namespace TVQ {
 
 CmpiManagedInstanceProvider::CmpiManagedInstanceProvider(CmpiCpp::CmpiBroker broker, Logger logger,
                                                          SharedPaths sharedPaths)
-    : _logger(std::move(logger)), _instanceCollection(sharedPaths) {
+    : _logger(std::move(logger)), _instanceCollection(sharedPaths), _indicationRecord(_logger) {
     TVQUtil::setBroker(broker);
+    if (const auto ended = _indicationRecord.takeOver()) {
+        _indicationsActive = true;
+        _logger.warn("loaded again after process %d ended with indications on, so they are on again", *ended);
+    }
+}
+
+CmpiManagedInstanceProvider::~CmpiManagedInstanceProvider() {
+    const std::lock_guard lock(_switchMutex);
+    _indicationRecord.remove();
 }
 
 CmpiCpp::CmpiBroker CmpiManagedInstanceProvider::getBroker() const {
@@ -93,7 +102,18 @@ void CmpiManagedInstanceProvider::referenceNames(CmpiContext context, const Cmpi
 
 void CmpiManagedInstanceProvider::activateFilter(CmpiContext context) {
     _ensureInstancesBuilt(context);
-    _indicationsActive = true;
+    switchIndications(true);
+}
+
+void CmpiManagedInstanceProvider::switchIndications(bool on) {
+    const std::lock_guard lock(_switchMutex);
+    // The record first: a process that dies between the two is taken over with indications as they were meant to be.
+    if (on) {
+        _indicationRecord.keep();
+    } else {
+        _indicationRecord.remove();
+    }
+    _indicationsActive = on;
 }
 
 }  // namespace TVQ

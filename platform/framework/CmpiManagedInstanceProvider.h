@@ -4,17 +4,24 @@
 #include <mutex>
 
 #include "platform/framework/CmpiManagedInstanceCollection.h"
+#include "platform/framework/IndicationRecord.h"
 #include "platform/hardware/HostDescription.h"
 #include "platform/logger/Logger.h"
 
 namespace TVQ {
 
 /// A provider that answers the read operations from a collection, and keeps the indication switch.
+///
+/// A provider that its object manager loads again in a new process, after the old one died with indications on, starts
+/// with them on, from the old process's `IndicationRecord`: so its first "PerformWork" sends the start report.
 class CmpiManagedInstanceProvider : public CmpiCpp::CmpiProvider {
 public:
     using AssociationFilter = CmpiCpp::AssociationFilter;
     using CmpiInstanceResult = CmpiCpp::CmpiInstanceResult;
     using CmpiObjectPathResult = CmpiCpp::CmpiObjectPathResult;
+
+    /// The registry releases the provider at the terminating cleanup, which so removes the record too.
+    ~CmpiManagedInstanceProvider() override;
 
     int getProviderCode() const override { return 2; }
     CmpiCpp::CmpiBroker getBroker() const override;
@@ -37,8 +44,8 @@ public:
     void mustPoll(CmpiContext context) override { _ensureInstancesBuilt(context); }
     void activateFilter(CmpiContext context) override;
     void deActivateFilter(CmpiContext context) override { _ensureInstancesBuilt(context); }
-    void enableIndications() override { _indicationsActive = true; }
-    void disableIndications() override { _indicationsActive = false; }
+    void enableIndications() override { switchIndications(true); }
+    void disableIndications() override { switchIndications(false); }
 
 protected:
     CmpiManagedInstanceProvider(CmpiCpp::CmpiBroker broker, Logger logger, SharedPaths sharedPaths);
@@ -62,8 +69,12 @@ protected:
 
 private:
     Access accessForReading(CmpiContext context);
+    /// Turns the switch, and keeps the record in step with it.
+    void switchIndications(bool on);
 
     std::mutex _instanceMutex;
+    std::mutex _switchMutex;
+    IndicationRecord _indicationRecord;  // only with `_switchMutex`
 };
 
 }  // namespace TVQ

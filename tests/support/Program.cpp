@@ -2,10 +2,15 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <system_error>
+
+#include "platform/util/Text.h"
 
 namespace TVQ::Testing {
 namespace {
@@ -15,7 +20,10 @@ constexpr const char* kOutput = "/run/broker.out";
 constexpr const char* kErrors = "/run/broker.err";
 constexpr int kKilledBySignal = 128;  // plus the signal's number, as a shell tells it
 
-pid_t start(const HostRoot& root, std::vector<std::string> words) {
+constexpr int kWriting = O_WRONLY | O_CREAT | O_TRUNC;
+
+/// Starts `words` with the streams that `streams` sets up, and destroys `streams`.
+pid_t spawn(std::vector<std::string> words, posix_spawn_file_actions_t& streams) {
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
     for (auto& word : words) {
@@ -23,12 +31,6 @@ pid_t start(const HostRoot& root, std::vector<std::string> words) {
     }
     argv.push_back(nullptr);
 
-    constexpr int kWriting = O_WRONLY | O_CREAT | O_TRUNC;
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, root.path(kInput).c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, root.path(kOutput).c_str(), kWriting, S_IRUSR | S_IWUSR);
-    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, root.path(kErrors).c_str(), kWriting, S_IRUSR | S_IWUSR);
     pid_t process = 0;
     const int error = posix_spawn(&process, argv.front(), &streams, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&streams);
@@ -36,6 +38,19 @@ pid_t start(const HostRoot& root, std::vector<std::string> words) {
         throw std::system_error(error, std::generic_category(), words.front());
     }
     return process;
+}
+
+pid_t start(const HostRoot& root, std::vector<std::string> words) {
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, root.path(kInput).c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, root.path(kOutput).c_str(), kWriting, S_IRUSR | S_IWUSR);
+    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, root.path(kErrors).c_str(), kWriting, S_IRUSR | S_IWUSR);
+    return spawn(std::move(words), streams);
+}
+
+int exitStatusOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal + WTERMSIG(status);
 }
 
 }  // namespace
@@ -46,8 +61,112 @@ ProgramRun runBroker(const HostRoot& root, const std::vector<std::string>& argum
     root.write(kInput, input);
     int status = 0;
     waitpid(start(root, std::move(words)), &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal + WTERMSIG(status), root.read(kOutput),
-            root.read(kErrors)};
+    return {exitStatusOf(status), root.read(kOutput), root.read(kErrors)};
+}
+
+BrokerProcess::BrokerProcess(const HostRoot& root, const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& launcher)
+    : _root(root) {
+    static std::atomic<int> started = 0;
+    _errors = concat("/run/broker-", ++started, ".err");
+    root.write(_errors, "");
+
+    std::vector<std::string> words = launcher;
+    words.insert(words.end(), {TVQ_BROKER_PROGRAM, "--root", root.directory(), "--json"});
+    words.insert(words.end(), arguments.begin(), arguments.end());
+
+    // A socket for the input, so that a command sent to a program that has died fails rather than raising SIGPIPE.
+    int input[2] = {-1, -1};
+    int output[2] = {-1, -1};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0 || pipe2(output, O_CLOEXEC) != 0) {
+        throw std::system_error(errno, std::generic_category(), "tvq-broker's streams");
+    }
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_adddup2(&streams, input[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&streams, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, root.path(_errors).c_str(), kWriting, S_IRUSR | S_IWUSR);
+    _input = input[0];
+    _output = output[0];
+    try {
+        _pid = spawn(std::move(words), streams);
+    } catch (...) {
+        for (const int end : {input[0], input[1], output[0], output[1]}) {
+            close(end);
+        }
+        throw;
+    }
+    close(input[1]);
+    close(output[1]);
+}
+
+BrokerProcess::~BrokerProcess() {
+    if (_pid != 0 && !_reaped) {
+        ::kill(_pid, SIGKILL);
+        reap();
+    }
+    for (const int end : {_input, _output}) {
+        if (end >= 0) {
+            close(end);
+        }
+    }
+}
+
+std::vector<Json> BrokerProcess::run(std::string_view command) {
+    const auto line = concat(command, '\n');
+    if (send(_input, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size())) {
+        throw std::runtime_error(concat("tvq-broker took no command ", command, ": ", _root.read(_errors)));
+    }
+    std::vector<Json> printed;
+    for (std::string text; readLine(text);) {
+        printed.push_back(Json::parse(text));
+        if (printed.back().contains("status")) {
+            return printed;
+        }
+    }
+    throw std::runtime_error(concat("tvq-broker ended during ", command, ": ", _root.read(_errors)));
+}
+
+void BrokerProcess::kill() {
+    ::kill(_pid, SIGKILL);
+    siginfo_t ended{};
+    waitid(P_PID, static_cast<id_t>(_pid), &ended, WEXITED | WNOWAIT);
+}
+
+void BrokerProcess::reap() {
+    int status = 0;
+    waitpid(_pid, &status, 0);
+    _exitStatus = exitStatusOf(status);
+    _reaped = true;
+}
+
+ProgramRun BrokerProcess::finish() {
+    shutdown(_input, SHUT_WR);
+    std::string rest;
+    for (std::string line; readLine(line);) {
+        rest.append(line).append(1, '\n');
+    }
+    reap();
+    return {_exitStatus, rest, _root.read(_errors)};
+}
+
+bool BrokerProcess::readLine(std::string& line) {
+    auto end = _unread.find('\n');
+    while (end == std::string::npos) {
+        char block[4096];
+        const auto got = read(_output, block, sizeof block);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return false;
+        }
+        _unread.append(block, static_cast<std::size_t>(got));
+        end = _unread.find('\n');
+    }
+    line = _unread.substr(0, end);
+    _unread.erase(0, end + 1);
+    return true;
 }
 
 }  // namespace TVQ::Testing

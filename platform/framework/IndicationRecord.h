@@ -1,0 +1,60 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/logger/Logger.h"
+
+namespace TVQ {
+
+/// A process as the kernel tells it apart: a pid that is used again has another start.
+struct ProcessStart {
+    pid_t pid = 0;
+    std::uint64_t started = 0;  // in clock ticks after the boot, field 22 of /proc/PID/stat
+
+    /// Nothing once the process has ended, though its parent may not have waited for it yet.
+    static std::optional<ProcessStart> of(pid_t pid);
+
+    bool operator==(const ProcessStart&) const = default;
+};
+
+/// The note that a provider process keeps while its indications are on, in $TVQ_ROOT/var/run/tvq/ under the name of its
+/// library: this process, its parent (the object manager's process that started it), its process group and the boot.
+///
+/// An object manager may run each provider in a process of its own, and load the provider again in a new one when that
+/// process dies, without switching on the indications of the new one, though it still holds the subscriptions. The new
+/// process, of the same parent and group, finds the note of the old one, which died with indications on, and switches
+/// them on itself. A note of another parent or group is not taken: that object manager has ended, or it starts each
+/// process in a group of its own and switches on what it holds itself, and so does the one now running. A
+/// note of another process that still runs, such as the object manager's provider while a broker works beside it on the
+/// same root, is neither taken, written over nor removed.
+///
+/// A failure to read, write or remove the file is logged, once until the file is written or removed, and never thrown.
+/// Not for concurrent use: its owner orders the calls.
+class IndicationRecord {
+public:
+    explicit IndicationRecord(Logger logger);
+
+    /// The pid of the process that this one takes the place of: one of the same parent and boot, neither this process
+    /// nor running, that died with indications on. Then the note is this process's.
+    std::optional<pid_t> takeOver();
+
+    /// Indications are on. Writes the note, unless it is written already.
+    void keep();
+    /// Indications are off, or the provider is released.
+    void remove();
+
+private:
+    bool write();
+    void report(const std::string& error);
+
+    Logger _logger;
+    std::string _path;  // empty where the library cannot be named
+    bool _kept = false;
+    std::string _reported;
+};
+
+}  // namespace TVQ
