@@ -1,5 +1,7 @@
 #include "platform/framework/CmpiManagedInstanceProvider.h"
 
+#include <utility>
+
 #include "platform/framework/TVQUtil.h"
 
 namespace TVQ {
@@ -10,7 +12,7 @@ CmpiManagedInstanceProvider::CmpiManagedInstanceProvider(CmpiCpp::CmpiBroker bro
     TVQUtil::setBroker(broker);
     if (const auto ended = _indicationRecord.takeOver()) {
         _indicationsActive = true;
-        _logger.warn("loaded again after process %d ended with indications on, so they are on again", *ended);
+        _takenOverFrom = ended;
     }
 }
 
@@ -103,6 +105,16 @@ void CmpiManagedInstanceProvider::referenceNames(CmpiContext context, const Cmpi
 void CmpiManagedInstanceProvider::activateFilter(CmpiContext context) {
     _ensureInstancesBuilt(context);
     switchIndications(true);
+}
+
+void CmpiManagedInstanceProvider::_tellOfTakeOver() {
+    const std::lock_guard lock(_switchMutex);
+    if (const auto ended = std::exchange(_takenOverFrom, std::nullopt)) {
+        _logger.warn(
+            "loaded again after process %d ended with indications on, so they are on again; an object "
+            "manager that has not activated its subscriptions in this process delivers no alert of it",
+            *ended);
+    }
 }
 
 void CmpiManagedInstanceProvider::switchIndications(bool on) {

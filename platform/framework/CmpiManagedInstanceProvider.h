@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "platform/framework/CmpiManagedInstanceCollection.h"
 #include "platform/framework/IndicationRecord.h"
@@ -60,6 +61,10 @@ protected:
         HardwareMoment _moment;
     };
 
+    /// Called at the start of each "PerformWork": the first after a load that took over the indications of a dead
+    /// process logs it, as the object manager may not deliver what they send.
+    void _tellOfTakeOver();
+
     /// Called, without `Access`, before every read and filter operation; for a provider that builds its objects late.
     virtual void _ensureInstancesBuilt(CmpiContext /*context*/) {}
 
@@ -74,7 +79,8 @@ private:
 
     std::mutex _instanceMutex;
     std::mutex _switchMutex;
-    IndicationRecord _indicationRecord;  // only with `_switchMutex`
+    IndicationRecord _indicationRecord;   // only with `_switchMutex`
+    std::optional<pid_t> _takenOverFrom;  // likewise
 };
 
 }  // namespace TVQ

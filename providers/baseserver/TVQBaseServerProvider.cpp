@@ -83,6 +83,7 @@ void TVQBaseServerProvider::_backgroundWorker(CmpiContext context) {
         }
     }
     _logger.info("::_backgroundWorker");
+    _tellOfTakeOver();
     if (_indicationsActive) {
         _worker.run(context, _bootReport());
     }

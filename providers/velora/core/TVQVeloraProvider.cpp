@@ -37,6 +37,7 @@ MethodResult TVQVeloraProvider::_invokeClassMethod(const CmpiObjectPath& path, c
 void TVQVeloraProvider::_backgroundWorker(CmpiContext context) {
     const std::lock_guard oneRunAtATime(_workerMutex);
     _logger.info("::_backgroundWorker");
+    _tellOfTakeOver();
     if (_indicationsActive && _heartbeatEnabled) {
         _logger.info("Send heartbeat indication");
         sendHeartbeat(_logger, context);
