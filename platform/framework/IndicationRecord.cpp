@@ -7,13 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "platform/hardware/HostDescription.h"
+#include "platform/util/File.h"
 #include "platform/util/Text.h"
 
 namespace TVQ {
@@ -28,20 +28,6 @@ constexpr int kStateField = 3;   // the first after the command's name
 
 std::string messageOf(int error) {
     return std::generic_category().message(error);
-}
-
-/// 0, or the errno of the failure.
-int readFile(const std::string& path, std::string& text) {
-    const auto close = [](std::FILE* opened) { std::fclose(opened); };
-    const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "re"), close);
-    if (!file) {
-        return errno;
-    }
-    char block[4096];
-    while (std::feof(file.get()) == 0 && std::ferror(file.get()) == 0) {
-        text.append(block, std::fread(block, 1, sizeof block, file.get()));
-    }
-    return std::ferror(file.get()) != 0 ? EIO : 0;
 }
 
 /// The name of the library that holds this code, without "lib" and ".so": its location, as the registration gives it.
@@ -68,7 +54,7 @@ struct Note {
         std::string boot;
         const auto process = ProcessStart::of(getpid());
         const auto parent = ProcessStart::of(getppid());
-        if (readFile("/proc/sys/kernel/random/boot_id", boot) != 0 || !process || !parent) {
+        if (readWholeFile("/proc/sys/kernel/random/boot_id", boot) != 0 || !process || !parent) {
             return std::nullopt;
         }
         return Note{std::string(trim(boot)), *process, *parent, getpgrp()};
@@ -109,7 +95,7 @@ struct Reading {
 
 Reading readNote(const std::string& path) {
     std::string text;
-    const int error = path.empty() ? ENOENT : readFile(path, text);
+    const int error = path.empty() ? ENOENT : readWholeFile(path, text);
     if (error == ENOENT || error == ENOTDIR) {
         return {};
     }
@@ -128,7 +114,7 @@ Reading readNote(const std::string& path) {
 
 std::optional<ProcessStart> ProcessStart::of(pid_t pid) {
     std::string stat;
-    if (pid <= 0 || readFile(concat("/proc/", pid, "/stat"), stat) != 0) {
+    if (pid <= 0 || readWholeFile(concat("/proc/", pid, "/stat"), stat) != 0) {
         return std::nullopt;
     }
     // The command's name, in parentheses, may hold blanks and parentheses itself.

@@ -4,11 +4,12 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <utility>
+
+#include "platform/util/File.h"
 
 namespace TVQ {
 namespace {
@@ -16,15 +17,9 @@ namespace {
 using Clock = std::chrono::system_clock;
 
 std::string readFile(const std::string& path) {
-    const auto close = [](std::FILE* opened) { std::fclose(opened); };
-    const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "re"), close);
     std::string text;
-    char block[8192];
-    while (file && std::feof(file.get()) == 0 && std::ferror(file.get()) == 0) {
-        text.append(block, std::fread(block, 1, sizeof block, file.get()));
-    }
-    if (!file || std::ferror(file.get()) != 0) {
-        throw DescriptionError(path + ": " + std::generic_category().message(errno));
+    if (const int error = readWholeFile(path, text); error != 0) {
+        throw DescriptionError(path + ": " + std::generic_category().message(error));
     }
     return text;
 }

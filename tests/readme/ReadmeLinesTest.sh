@@ -86,7 +86,7 @@ loop_groups() {
     done | tr -d ' ' | sort -u
 }
 
-# until SECONDS COMMAND...: waits until COMMAND succeeds; fails after SECONDS.
+# until_within SECONDS COMMAND...: waits until COMMAND succeeds; fails after SECONDS.
 until_within() {
     local seconds=$1 deadline
     shift
