@@ -1,22 +1,53 @@
 #!/usr/bin/env bash
 # Runs the README's own lines for the work loop and for stopping and restarting SFCB, as printed but with their waits
-# shortened, against stand-ins for sfcbd and wbemcli, in a PID and mount namespace of its own: the lines signal
-# processes by name and by group, and here they can reach none of the host's. /run and /var/log are empty there, so
-# the lines' own paths are used as printed.
+# shortened, against stand-ins for sfcbd and wbemcli, as the first process of a PID namespace of its own with mounts of
+# its own: the lines signal processes by name and by group, and there they can reach none of the host's. /run and
+# /var/log are empty there, so the lines' own paths are used as printed.
 #
 # usage: ReadmeLinesTest.sh README CASE
-#   CASE  hanging-calls | sfcb-stop | start-twice | restart-twice
+#   CASE  hanging-calls | sfcb-stop | start-twice | stale-pid-file | restart-twice | host-untouched
+#         host-untouched runs sfcb-stop as another user, in a user and mount namespace but on the host's processes, with
+#         an environment that asks for no namespace, and checks that an sfcbd of the host outlives it.
 # Exits 77 (skipped) where no namespace can be made.
 set -euo pipefail
 
-if [[ ${TVQ_LINES_INSIDE-} != 1 ]]; then
-    namespace=(--pid --fork --mount --mount-proc)
+# Runs a command as a user that the host's own processes do not run as.
+as_another_user=()
+((EUID == 0)) && as_another_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+
+if ((BASHPID != 1)); then
+    if [[ ${2-} == host-untouched ]]; then
+        if ! "${as_another_user[@]}" unshare --user --map-root-user --mount true 2>/dev/null; then
+            echo "SKIPPED: no user namespace can be made here" >&2
+            exit 77
+        fi
+        decoys=$(mktemp -d)
+        trap 'rm -rf "$decoys"' EXIT
+        chmod 755 "$decoys"
+        cp "$(command -v sleep)" "$decoys/sfcbd"
+        # The decoy shares the lines' user namespace, so that they could see it and signal it.
+        "${as_another_user[@]}" env TVQ_LINES_INSIDE=1 unshare --user --map-root-user --mount --propagation private \
+            "$BASH" -c '"$1/sfcbd" 1000 &
+                status=0
+                "$BASH" "$2" "$3" sfcb-stop || status=$?
+                kill -0 $! || { echo "FAILED: the lines ended an sfcbd of the host" >&2 && exit 1; }
+                kill $!
+                exit "$status"' sh "$decoys" "$0" "$1"
+        echo "host-untouched: passed"
+        exit 0
+    fi
+    namespace=(--pid --fork --mount --propagation private --mount-proc)
     ((EUID == 0)) || namespace=(--user --map-root-user "${namespace[@]}")
     if ! unshare "${namespace[@]}" true 2>/dev/null; then
         echo "SKIPPED: no PID namespace can be made here" >&2
         exit 77
     fi
-    TVQ_LINES_INSIDE=1 exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
+    exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
+fi
+# The first process of a PID namespace: one that shares its mounts with the host's must not cover /run and /var/log.
+if grep -q ' shared:' /proc/self/mountinfo; then
+    echo "FAILED: the mounts of this PID namespace are shared with others" >&2
+    exit 1
 fi
 
 readme=$1 case=$2
@@ -34,7 +65,8 @@ fail() {
     exit 1
 }
 
-# block SECTION N: the Nth code block under the README's heading "### SECTION", with its waits shortened.
+# block SECTION N: the Nth code block under the README's heading "### SECTION", with its waits shortened; a call's
+# limit to 2 s, or to $call_limit.
 block() {
     local text
     text=$(awk -v section="### $1" -v n="$2" '
@@ -45,7 +77,7 @@ block() {
     text=${text//sleep 15/sleep 3}
     text=${text//sleep 30/sleep 1}
     text=${text//timeout 30 /timeout 3 }
-    text=${text//-k 5 60 /-k 1 2 }
+    text=${text//-k 5 60 /-k 1 ${call_limit-2} }
     printf '%s\n' "$text"
 }
 
@@ -125,12 +157,22 @@ paste() {
     until_within 60 test -e "$standin/pasted" || fail "the terminal did not run what was pasted"
 }
 
+# The stand-in's sfcbd processes: those of this PID namespace, not of one nested in it.
+sfcbds() { pgrep --ns $$ --nslist pid "$@" -x sfcbd; }
+
 # SFCB's main processes: those whose parent is no sfcbd.
 sfcb_mains() {
     local pid
-    for pid in $(pgrep -x sfcbd || true); do
+    for pid in $(sfcbds || true); do
         [[ $(ps -o comm= -p "$(ps -o ppid= -p "$pid" | tr -d ' ')" 2>/dev/null) == sfcbd ]] || echo "$pid"
     done
+}
+
+# What is left of the loop's calls: the hanging client, its `timeout`, and any process with the loop's lock file open.
+calls_left() {
+    pgrep -f '^sleep 1000' || true
+    pgrep -x timeout || true
+    find /proc/[0-9]*/fd -lname '/run/tvq-work.pid*' 2>/dev/null | cut -d/ -f3
 }
 
 case $case in
@@ -146,34 +188,43 @@ hanging-calls)
     rm "$standin/hang"
     answered() { grep -q 'TVQ_AutoStartBaseServer.* 0$' /var/log/tvq-work.log; }
     until_within 20 answered || fail "the rounds did not go on after a call that got no answer"
-    # The stop ends a call in flight with the loop.
-    touch "$standin/hang"
-    until_within 20 pgrep -f '^sleep 1000' >/dev/null || fail "no call hung again"
     bash -c "$stop_line"
-    no_call() { ! pgrep -f '^sleep 1000' >/dev/null; }
-    until_within 5 no_call || fail "the stop left the call in flight"
     expect_no_loop "after the stop"
+    # The stop ends a call in flight with the loop, long before the call's own limit would.
+    touch "$standin/hang"
+    bash -c "$(call_limit=60 block "Having the providers work" 1)"
+    until_within 20 pgrep -f '^sleep 1000' >/dev/null || fail "no call hung"
+    bash -c "$stop_line"
+    no_call() { [[ -z $(calls_left) ]]; }
+    until_within 5 no_call || fail "the stop left processes of the call in flight: $(calls_left | xargs)"
+    expect_no_loop "after the stop during a call"
     ;;
 sfcb-stop)
-    # Decoys, whose names only resemble SFCB's, must outlive every stop.
+    # Decoys, whose names only resemble SFCB's, and an sfcbd of a container on the host, must outlive every stop.
     cp "$(command -v sleep)" "$standin/bin/sfcbd-tool"
     sfcbd-tool 1000 &
     decoy=$!
     bash -c 'exec -a sfcbd sleep 1000' &
     decoy_argv=$!
+    mkdir "$standin/container"
+    cp "$(command -v sleep)" "$standin/container/sfcbd"
+    unshare --pid --fork "$standin/container/sfcbd" 1000 &
+    until_within 10 pgrep -P $! -x sfcbd >/dev/null || fail "the container's sfcbd did not start"
+    decoy_contained=$(pgrep -P $! -x sfcbd)
     start_sfcb() {
         bash -c "TVQ_ROOT=/srv/tvq setsid sfcbd </dev/null >>/var/log/tvq-providers.log 2>&1 &"
-        all_up() { (($(pgrep -c -x sfcbd) == 4)); }
+        all_up() { (($(sfcbds -c) == 4)); }
         until_within 10 all_up || fail "the stand-in sfcbd did not start"
     }
     # stop STATE: the stop line ends SFCB within its bound (3 s here) and some grace, and nothing else.
     stop() {
         local started=$SECONDS output
         output=$(timeout 20 bash -c "$sfcb_stop_line" 2>&1) || true
-        no_sfcb() { ! pgrep -x sfcbd >/dev/null; }
-        until_within 2 no_sfcb || fail "$1: sfcbd processes are left: $(pgrep -x sfcbd | xargs)"
+        no_sfcb() { ! sfcbds >/dev/null; }
+        until_within 2 no_sfcb || fail "$1: sfcbd processes are left: $(sfcbds | xargs)"
         ((SECONDS - started <= 6)) || fail "$1: the stop took $((SECONDS - started)) s"
         kill -0 "$decoy" "$decoy_argv" || fail "$1: the stop ended a process that is not SFCB's"
+        kill -0 "$decoy_contained" || fail "$1: the stop ended the sfcbd of a container"
         [[ -z $output || $1 != "not running" ]] || fail "$1: the stop printed: $output"
     }
     start_sfcb
@@ -181,7 +232,7 @@ sfcb-stop)
     stop running
     grep -q "$first stopped by SIGTERM" "$standin/sfcbd.log" || fail "running: SFCB was not asked to stop first"
     start_sfcb
-    pkill -STOP -x sfcbd
+    kill -STOP $(sfcbds)
     stop "hung"
     start_sfcb
     kill -9 "$(sfcb_mains)"
@@ -192,8 +243,8 @@ start-twice)
     start_terminal
     paste "$loop_line"$'\n'"$loop_line"
     expect_one_loop "the start pasted twice"
-    grep -qvE '^[0-9T:-]+Z$|PerformWork' /var/log/tvq-work.log ||
-        fail "the start that found a loop running wrote no line in the work log"
+    grep -qx "[0-9T:-]*Z not started: the loop of process group $(loop_groups) runs" /var/log/tvq-work.log ||
+        fail "the start that found a loop running did not name its process group $(loop_groups) in the work log"
     paste "$loop_line"
     expect_one_loop "the start given again"
     paste "$stop_line"$'\n'"$stop_line"
@@ -201,6 +252,23 @@ start-twice)
     paste "$loop_line"$'\n'"$stop_line"
     sleep 1
     expect_no_loop "a start and a stop pasted at once"
+    ;;
+stale-pid-file)
+    # A pid file that outlived its loop, as after a reboot, names a group that is now another's.
+    setsid bash -c 'sleep 1000 & exec sleep 1000' &
+    both_up() { (($(pgrep -c -x sleep) == 2)); }
+    until_within 10 both_up || fail "the decoys did not start"
+    others=$(ps -o pgid= -p $! | tr -d ' ')
+    echo "$others" >/run/tvq-work.pid
+    bash -c "$stop_line"
+    [[ $(pgrep -c -g "$others") == 2 ]] || fail "the stop signalled process group $others, which no loop holds"
+    expect_no_loop "the stop with a stale pid file"
+    echo "$others" >/run/tvq-work.pid
+    bash -c "$loop_line"
+    expect_one_loop "the start with a stale pid file"
+    bash -c "$stop_line"
+    expect_no_loop "the stop after it"
+    [[ $(pgrep -c -g "$others") == 2 ]] || fail "the loop's start or stop signalled process group $others"
     ;;
 restart-twice)
     bash -c "TVQ_ROOT=/srv/tvq setsid sfcbd </dev/null >>/var/log/tvq-providers.log 2>&1 &"
