@@ -112,7 +112,8 @@ void CmpiManagedInstanceProvider::_tellOfTakeOver() {
     if (const auto ended = std::exchange(_takenOverFrom, std::nullopt)) {
         _logger.warn(
             "loaded again after process %d ended with indications on, so they are on again; an object "
-            "manager that has not activated its subscriptions in this process delivers no alert of it",
+            "manager that has not activated its subscriptions in this process delivers no alert of it until it is "
+            "started again",
             *ended);
     }
 }
@@ -126,6 +127,8 @@ void CmpiManagedInstanceProvider::switchIndications(bool on) {
         _indicationRecord.remove();
     }
     _indicationsActive = on;
+    // The object manager has turned the switch in this process itself, so it knows what its subscriptions are here.
+    _takenOverFrom.reset();
 }
 
 }  // namespace TVQ

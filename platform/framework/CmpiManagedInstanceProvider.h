@@ -62,7 +62,8 @@ protected:
     };
 
     /// Called at the start of each "PerformWork": the first after a load that took over the indications of a dead
-    /// process logs it, as the object manager may not deliver what they send.
+    /// process logs it, as the object manager may not deliver what they send, unless the object manager has switched
+    /// them on or off in this process before.
     void _tellOfTakeOver();
 
     /// Called, without `Access`, before every read and filter operation; for a provider that builds its objects late.

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,8 +24,16 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kDirectory = "/var/run/tvq";
 constexpr const char* kSuffix = "-indications.json";
-constexpr int kStartField = 22;  // of /proc/PID/stat, counted from 1
-constexpr int kStateField = 3;   // the first after the command's name
+constexpr std::size_t kMostBytes = 4096;  // a note takes some 150
+constexpr int kStartField = 22;           // of /proc/PID/stat, counted from 1
+constexpr int kStateField = 3;            // the first after the command's name
+
+// What follows a failure, at the end of its line.
+constexpr const char* kOffTillSwitchedOn = ", so indications are off until they are switched on";
+constexpr const char* kOffIfLoadedAgain = ", so if this process dies, the one loaded in its place has indications off";
+constexpr const char* kOnIfLoadedAgain =
+    ", so if this process dies, the one loaded in its place may switch indications on";
+constexpr const char* kNeitherTakenNorKept = ", so no note there is taken over or kept";
 
 std::string messageOf(int error) {
     return std::generic_category().message(error);
@@ -80,34 +89,118 @@ struct Note {
     }
 };
 
+/// The directory of the notes, open where it can be trusted: owned by the user that runs this process, and written by
+/// nobody else, so that no other user can have put a note or a link in it, nor can while this process works in it.
+struct Directory {
+    FileDescriptor descriptor;
+    int error = 0;         // of opening it
+    std::string distrust;  // why it cannot be trusted: then it is neither read nor written
+
+    /// Refuses a link at its own name only: those above it may be links, as /var/run is on most hosts.
+    static Directory open(const std::string& path) {
+        FileDescriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status {};
+        if (!directory) {
+            const int error = errno;
+            const bool link = lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+            return {{}, error, link ? "is a link" : ""};
+        }
+        if (fstat(directory.get(), &status) != 0) {
+            return {{}, errno, {}};
+        }
+        if (status.st_uid != geteuid()) {
+            return {{},
+                    0,
+                    concat("is owned by user ", status.st_uid, ", not by user ", geteuid(), ", who runs this process")};
+        }
+        if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            return {{}, 0, "may be written by its group or by others"};
+        }
+        return {std::move(directory), 0, {}};
+    }
+};
+
 /// What the file holds, beside this process's own note.
 struct Reading {
+    Directory directory;       // for what is done in it next
     std::optional<Note> note;  // only with `self`
     std::optional<Note> self;
-    std::string error;  // when the file cannot be read, or holds no note
+    std::string error;  // the line to log, when the file cannot be read, or holds no note
 
     /// Whether the note is of another process, since the boot, that still runs.
     bool heldByAnother() const {
         return note && note->boot == self->boot && note->process != self->process &&
                ProcessStart::of(note->process.pid) == note->process;
     }
+
+    /// Whether the note is of the process that this one takes the place of: of the same boot, parent and group, and
+    /// neither this process nor running. A process that leads its own group, as each agent that one of the object
+    /// managers starts in a session of its own, or a command that a shell starts as a job, takes over nothing: the one
+    /// before it led a group of its own too, which is this one's only where the two had the same pid.
+    bool ofTheOneBefore() const {
+        return note && note->boot == self->boot && note->parent == self->parent && note->group == self->group &&
+               self->group != self->process.pid && note->process != self->process && !heldByAnother();
+    }
 };
 
-Reading readNote(const std::string& path) {
-    std::string text;
-    const int error = path.empty() ? ENOENT : readWholeFile(path, text);
-    if (error == ENOENT || error == ENOTDIR) {
-        return {};
+/// In words, why the file cannot be read.
+std::string problemOf(const SmallFile& file) {
+    if (!file.opened) {
+        return file.error == ELOOP ? "a link, which is not followed" : messageOf(file.error);
     }
-    if (error != 0) {
-        return {{}, {}, concat(path, ": ", messageOf(error))};
+    if (file.error == EINVAL) {
+        return "not a regular file";
     }
-    auto noted = Note::parse(text);
-    auto self = Note::ofThisProcess();
-    if (!noted || !self) {
-        return {{}, {}, concat(path, noted ? ": /proc does not tell this process" : ": not a record of indications")};
+    return file.error == EFBIG ? concat("larger than ", kMostBytes, " bytes") : messageOf(file.error);
+}
+
+std::string distrusted(const std::string& path, const Directory& directory) {
+    return concat(path, ": its directory ", directory.distrust, kNeitherTakenNorKept);
+}
+
+Reading readNote(const std::string& directoryPath, const std::string& name) {
+    const auto path = concat(directoryPath, '/', name);
+    Reading found{Directory::open(directoryPath), {}, {}, {}};
+    const auto& directory = found.directory;
+    if (!directory.distrust.empty()) {
+        found.error = distrusted(path, directory);
+    } else if (!directory.descriptor) {
+        if (directory.error != ENOENT && directory.error != ENOTDIR) {
+            found.error = concat(path, ": ", messageOf(directory.error), kOffTillSwitchedOn);
+        }
+    } else if (const auto file = readSmallFile(directory.descriptor.get(), name, kMostBytes, LinkAtName::Refused);
+               file.error != 0) {
+        if (file.error != ENOENT) {
+            found.error = concat(path, ": ", problemOf(file), kOffTillSwitchedOn);
+        }
+    } else {
+        auto noted = Note::parse(file.text);
+        auto self = Note::ofThisProcess();
+        if (noted && self) {
+            found.note = std::move(noted);
+            found.self = std::move(self);
+        } else {
+            found.error = concat(path, noted ? ": /proc does not tell this process" : ": not a record of indications",
+                                 kOffTillSwitchedOn);
+        }
     }
-    return {std::move(noted), std::move(self), {}};
+    return found;
+}
+
+/// Creates the draft: never a file that was there, nor one that a link names. What is in the way, as the draft of a
+/// dead process that had the same pid, or a link that another user planted, is removed, itself and not what it names,
+/// and the draft created once more.
+FileDescriptor createDraft(const Logger& logger, int directory, const std::string& draft, const std::string& path) {
+    const auto create = [&] {
+        return FileDescriptor(
+            openat(directory, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    };
+    auto file = create();
+    if (!file && errno == EEXIST && unlinkat(directory, draft.c_str(), 0) == 0) {
+        logger.warn("%s: in the way of the note, so it is removed", path.c_str());
+        file = create();
+    }
+    return file;
 }
 
 }  // namespace
@@ -136,21 +229,22 @@ std::optional<ProcessStart> ProcessStart::of(pid_t pid) {
     return ProcessStart{pid, started};
 }
 
-IndicationRecord::IndicationRecord(Logger logger) : _logger(std::move(logger)) {
+IndicationRecord::IndicationRecord(Logger logger) : _logger(std::move(logger)), _directory(hostPath(kDirectory)) {
     if (const auto name = libraryName(); !name.empty()) {
-        _path = concat(hostPath(kDirectory), '/', name, kSuffix);
+        _name = concat(name, kSuffix);
+        _path = concat(_directory, '/', _name);
     }
 }
 
 std::optional<pid_t> IndicationRecord::takeOver() {
-    const auto found = readNote(_path);
-    if (!found.error.empty()) {
-        report(found.error + ", so indications are off until they are switched on");
+    if (_path.empty()) {
+        return std::nullopt;
     }
-    // A process of its own group, as an agent that its object manager starts in a session of its own, or a command
-    // that a shell starts as a job, has another group than the one before it: it takes over nothing.
-    if (!found.note || found.note->boot != found.self->boot || found.note->parent != found.self->parent ||
-        found.note->group != found.self->group || found.note->process == found.self->process || found.heldByAnother()) {
+    const auto found = readNote(_directory, _name);
+    if (!found.error.empty()) {
+        report(found.error);
+    }
+    if (!found.ofTheOneBefore()) {
         return std::nullopt;
     }
     _kept = write();
@@ -161,7 +255,7 @@ void IndicationRecord::keep() {
     if (_kept || _path.empty()) {
         return;
     }
-    if (const auto found = readNote(_path); found.heldByAnother()) {
+    if (const auto found = readNote(_directory, _name); found.heldByAnother()) {
         _logger.info("%s: kept by process %d, which runs beside this one", _path.c_str(), found.note->process.pid);
         return;
     }
@@ -170,54 +264,76 @@ void IndicationRecord::keep() {
 
 void IndicationRecord::remove() {
     _kept = false;
-    if (_path.empty() || readNote(_path).heldByAnother()) {
+    if (_path.empty()) {
         return;
     }
-    // A file that was not there says nothing of a failure to write it: that stays reported.
-    if (unlink(_path.c_str()) == 0) {
+    const auto found = readNote(_directory, _name);
+    const auto& directory = found.directory;
+    if (!directory.distrust.empty()) {
+        report(found.error);
+        return;
+    }
+    if (found.heldByAnother()) {
+        return;
+    }
+    int error = directory.error;
+    if (directory.descriptor && unlinkat(directory.descriptor.get(), _name.c_str(), 0) != 0) {
+        error = errno;
+    }
+    // Nothing there, or a directory, is no note, and says nothing of a failure to write one: that stays reported.
+    if (error == 0) {
         _reported.clear();
-    } else if (errno != ENOENT && errno != ENOTDIR) {
-        report(concat(_path, ": ", messageOf(errno),
-                      ", so if this process dies, the one loaded in its place may switch indications on"));
+    } else if (error != ENOENT && error != ENOTDIR && error != EISDIR) {
+        report(concat(_path, ": ", messageOf(error), kOnIfLoadedAgain));
     }
 }
 
-/// In one step, so that a process that dies meanwhile leaves the old note or the new one.
 bool IndicationRecord::write() {
     const auto failed = [this](const std::string& error) {
-        report(
-            concat(_path, ": ", error, ", so if this process dies, the one loaded in its place has indications off"));
+        report(concat(_path, ": ", error, kOffIfLoadedAgain));
         return false;
     };
     const auto self = Note::ofThisProcess();
     if (!self) {
         return failed("/proc does not tell this process");
     }
-    std::error_code directoryError;
-    std::filesystem::create_directories(hostPath(kDirectory), directoryError);
-    if (directoryError) {
-        return failed(directoryError.message());
+    if (const int error = makeDirectories(_directory); error != 0) {
+        return failed(messageOf(error));
     }
-    const auto draft = concat(_path, '.', self->process.pid, ".new");
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) {
-        return failed(messageOf(errno));
+    const auto directory = Directory::open(_directory);
+    if (!directory.distrust.empty()) {
+        report(distrusted(_path, directory));
+        return false;
     }
-    const auto text = self->text();
-    const auto wrote = ::write(file, text.data(), text.size());
-    int error = wrote == static_cast<ssize_t>(text.size()) ? 0 : wrote < 0 ? errno : EIO;
-    if (close(file) != 0 && error == 0) {
-        error = errno;
+    if (!directory.descriptor) {
+        return failed(messageOf(directory.error));
     }
-    if (error == 0 && rename(draft.c_str(), _path.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        unlink(draft.c_str());
+    if (const int error = replaceNote(directory.descriptor.get(), self->process.pid, self->text()); error != 0) {
         return failed(messageOf(error));
     }
     _reported.clear();
     return true;
+}
+
+/// In one step, so that a process that dies meanwhile leaves the old note or the new one.
+int IndicationRecord::replaceNote(int directory, pid_t pid, const std::string& text) {
+    const auto draft = concat(_name, '.', pid, ".new");
+    auto file = createDraft(_logger, directory, draft, concat(_directory, '/', draft));
+    if (!file) {
+        return errno;
+    }
+    const auto wrote = ::write(file.get(), text.data(), text.size());
+    int error = wrote == static_cast<ssize_t>(text.size()) ? 0 : wrote < 0 ? errno : EIO;
+    if (const int closing = file.close(); error == 0) {
+        error = closing;
+    }
+    if (error == 0 && renameat(directory, draft.c_str(), directory, _name.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        unlinkat(directory, draft.c_str(), 0);
+    }
+    return error;
 }
 
 void IndicationRecord::report(const std::string& error) {

@@ -28,9 +28,15 @@ struct ProcessStart {
 /// process dies, without switching on the indications of the new one, though it still holds the subscriptions. The new
 /// process, of the same parent and group, finds the note of the old one, which died with indications on, and switches
 /// them on itself. A note of another parent or group is not taken: that object manager has ended, or it starts each
-/// process in a group of its own and switches on what it holds itself, and so does the one now running. A
-/// note of another process that still runs, such as the object manager's provider while a broker works beside it on the
-/// same root, is neither taken, written over nor removed.
+/// process in a group of its own and switches on what it holds itself, and so does the one now running; nor is any
+/// note taken by a process that leads its own group, which shares its group with a dead one only by having its pid. A
+/// note of another process that still runs, such as the object manager's provider while a broker works beside it on
+/// the same root, is neither taken, written over nor removed.
+///
+/// The providers run as root, so whatever lies at the note's path is read or written safely: the directory is used only
+/// where the user that runs this process owns it and nobody else may write in it, a link at the note's name is not
+/// followed, nothing there is waited for, nor read beyond a few kB, and the draft written before the note is always a
+/// file of its own, never a link's target.
 ///
 /// A failure to read, write or remove the file is logged, once until the file is written or removed, and never thrown.
 /// Not for concurrent use: its owner orders the calls.
@@ -38,8 +44,8 @@ class IndicationRecord {
 public:
     explicit IndicationRecord(Logger logger);
 
-    /// The pid of the process that this one takes the place of: one of the same parent and boot, neither this process
-    /// nor running, that died with indications on. Then the note is this process's.
+    /// The pid of the process that this one takes the place of: one of the same parent, group and boot, neither this
+    /// process nor running, that died with indications on. Then the note is this process's.
     std::optional<pid_t> takeOver();
 
     /// Indications are on. Writes the note, unless it is written already.
@@ -49,10 +55,14 @@ public:
 
 private:
     bool write();
+    /// The errno of the failure, or 0.
+    int replaceNote(int directory, pid_t pid, const std::string& text);
     void report(const std::string& error);
 
     Logger _logger;
-    std::string _path;  // empty where the library cannot be named
+    std::string _directory;
+    std::string _name;  // of the note; empty, as `_path`, where the library cannot be named
+    std::string _path;
     bool _kept = false;
     std::string _reported;
 };

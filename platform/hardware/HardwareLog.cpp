@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/hardware/HostDescription.h"
+#include "platform/util/File.h"
 
 namespace TVQ {
 
@@ -13,8 +14,8 @@ bool appendToHardwareLog(const nlohmann::ordered_json& entry, const char* fileNa
     // A text that was cut to fit a trap may end in half a character.
     const auto line = entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
     const std::filesystem::path directory = hostPath("/var/log/tvq");
-    std::error_code ignored;  // the open reports it
-    std::filesystem::create_directories(directory, ignored);
+    // Whatever the umask: where others could write in a directory of the log, they could put a link in its place.
+    makeDirectories(directory);  // the open reports a failure
 
     const int file = open((directory / fileName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (file < 0) {

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -10,10 +9,13 @@
 #include <utility>
 
 #include "platform/hardware/HostDescription.h"
+#include "platform/util/File.h"
 #include "platform/util/Text.h"
 
 namespace TVQ::TVQEVFilters {
 namespace {
+
+constexpr std::size_t kMostBytes = 255;  // a number of days with blanks around it
 
 /// File times are coarse, so what the file says is part of its version.
 struct Version {
@@ -64,19 +66,13 @@ bool takeNewVersion() {
 }
 
 int getTimeIntervalEV(std::uint8_t& days) {
-    // Anyone can put anything in /tmp: wait for no FIFO, and read no more than a number needs.
-    const int file = open(hostPath(kConfigurationFile).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file < 0) {
-        return errno;
+    // Anyone can put anything in /tmp: wait for no FIFO, and read no more than a number needs. A link is followed, as
+    // it always was: whoever could plant one could as well write the file.
+    const auto file = readSmallFile(AT_FDCWD, hostPath(kConfigurationFile), kMostBytes, LinkAtName::Followed);
+    if (file.error != 0) {
+        return file.opened ? EINVAL : file.error;
     }
-    struct stat status {};
-    char text[256];
-    const auto length = fstat(file, &status) == 0 && S_ISREG(status.st_mode) ? read(file, text, sizeof text) : -1;
-    ::close(file);
-    if (length < 0 || length == sizeof text) {
-        return EINVAL;
-    }
-    return parseDays({text, static_cast<std::size_t>(length)}, days);
+    return parseDays(file.text, days);
 }
 
 }  // namespace TVQ::TVQEVFilters

@@ -1,6 +1,7 @@
 #include "tests/support/Program.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@ constexpr const char* kInput = "/run/broker.in";
 constexpr const char* kOutput = "/run/broker.out";
 constexpr const char* kErrors = "/run/broker.err";
 constexpr int kKilledBySignal = 128;  // plus the signal's number, as a shell tells it
+constexpr int kSilenceSeconds = 60;   // of a program that prints nothing: it hangs
 
 constexpr int kWriting = O_WRONLY | O_CREAT | O_TRUNC;
 
@@ -153,6 +155,15 @@ ProgramRun BrokerProcess::finish() {
 bool BrokerProcess::readLine(std::string& line) {
     auto end = _unread.find('\n');
     while (end == std::string::npos) {
+        pollfd output{_output, POLLIN, 0};
+        const int ready = poll(&output, 1, kSilenceSeconds * 1000);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready == 0) {
+            throw std::runtime_error(
+                concat("tvq-broker printed nothing for ", kSilenceSeconds, " s: ", _root.read(_errors)));
+        }
         char block[4096];
         const auto got = read(_output, block, sizeof block);
         if (got < 0 && errno == EINTR) {

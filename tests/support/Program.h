@@ -38,14 +38,15 @@ public:
     /// That of the launcher, if there is one.
     pid_t pid() const { return _pid; }
 
-    /// Sends one command, and gives the lines that it printed up to its status line, which is the last.
+    /// Sends one command, and gives the lines that it printed up to its status line, which is the last. A program
+    /// that prints nothing for a minute hangs: that throws, as does one that ends first.
     std::vector<Json> run(std::string_view command);
     /// Ends it with SIGKILL, as the kernel's OOM killer would, and waits for its end. It stays a zombie, as a child
     /// does until its parent has waited for it, until `reap` or the destructor.
     void kill();
     void reap();
     /// Closes its input, so that it shuts down, and waits for its end. Gives what it printed after the last status
-    /// line, and all that it wrote to standard error.
+    /// line, and all that it wrote to standard error. Throws, as `run` does, for a program that hangs.
     ProgramRun finish();
 
 private:
