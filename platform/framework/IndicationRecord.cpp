@@ -145,13 +145,7 @@ struct Reading {
 
 /// In words, why the file cannot be read.
 std::string problemOf(const SmallFile& file) {
-    if (!file.opened) {
-        return file.error == ELOOP ? "a link, which is not followed" : messageOf(file.error);
-    }
-    if (file.error == EINVAL) {
-        return "not a regular file";
-    }
-    return file.error == EFBIG ? concat("larger than ", kMostBytes, " bytes") : messageOf(file.error);
+    return !file.opened && file.error == ELOOP ? "a link, which is not followed" : problemOf(file, kMostBytes);
 }
 
 std::string distrusted(const std::string& path, const Directory& directory) {

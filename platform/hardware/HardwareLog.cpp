@@ -1,6 +1,7 @@
 #include "platform/hardware/HardwareLog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,13 +18,17 @@ bool appendToHardwareLog(const nlohmann::ordered_json& entry, const char* fileNa
     // Whatever the umask: where others could write in a directory of the log, they could put a link in its place.
     makeDirectories(directory);  // the open reports a failure
 
-    const int file = open((directory / fileName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (file < 0) {
+    // Appended to only where it is a file: a FIFO or a device there, or a link, must not stop the provider, nor take
+    // what it writes.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    FileDescriptor file(open((directory / fileName).c_str(), kFlags, 0644));
+    struct stat status {};
+    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return false;
     }
     // One write, so that the lines of two providers do not mix.
-    const bool written = write(file, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    return close(file) == 0 && written;
+    const bool written = write(file.get(), line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    return file.close() == 0 && written;
 }
 
 }  // namespace TVQ

@@ -1,5 +1,6 @@
 #include "platform/hardware/HostDescription.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -10,18 +11,24 @@
 #include <utility>
 
 #include "platform/util/File.h"
+#include "platform/util/Text.h"
 
 namespace TVQ {
 namespace {
 
 using Clock = std::chrono::system_clock;
 
+// Far more than the largest host's description takes.
+constexpr std::size_t kMostBytes = 64 << 20;
+
+/// The object manager waits for the providers, so neither a FIFO nor a device at the path, nor a link to one, may stop
+/// them; a link to a file is followed, as a description may be kept elsewhere.
 std::string readFile(const std::string& path) {
-    std::string text;
-    if (const int error = readWholeFile(path, text); error != 0) {
-        throw DescriptionError(path + ": " + std::generic_category().message(error));
+    auto file = readSmallFile(AT_FDCWD, path, kMostBytes, LinkAtName::Followed);
+    if (file.error != 0) {
+        throw DescriptionError(concat(path, ": ", problemOf(file, kMostBytes)));
     }
-    return text;
+    return std::move(file.text);
 }
 
 /// What tells one version of a file from the next without reading it.

@@ -4,13 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
+
+#include "platform/util/Text.h"
 
 namespace TVQ {
 
@@ -110,23 +114,37 @@ inline SmallFile readSmallFile(int directory, const std::string& name, std::size
         return {{}, EINVAL, true};
     }
     // One byte beyond the bound tells a file that holds more.
-    std::string text(most + 1, '\0');
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const auto got = read(file.get(), text.data() + length, text.size() - length);
-        if (got < 0 && errno != EINTR) {
+    std::string text;
+    text.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), most) + 1);
+    char block[8192];
+    while (text.size() <= most) {
+        const auto got = read(file.get(), block, std::min(sizeof block, most + 1 - text.size()));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
             return {{}, errno, true};
         }
         if (got == 0) {
             break;
         }
-        length += got > 0 ? static_cast<std::size_t>(got) : 0;
+        text.append(block, static_cast<std::size_t>(got));
     }
-    if (length > most) {
+    if (text.size() > most) {
         return {{}, EFBIG, true};
     }
-    text.resize(length);
     return {std::move(text), 0, true};
+}
+
+/// In words, what kept `readSmallFile` from reading a file of at most `most` bytes.
+inline std::string problemOf(const SmallFile& file, std::size_t most) {
+    if (file.opened && file.error == EINVAL) {
+        return "not a regular file";
+    }
+    if (file.opened && file.error == EFBIG) {
+        return concat("larger than ", most, " bytes");
+    }
+    return std::generic_category().message(file.error);
 }
 
 }  // namespace TVQ

@@ -1,6 +1,7 @@
 #include "tests/support/Program.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/util/Text.h"
 
@@ -112,6 +113,44 @@ TEST(ProgramTest, IndicationsArePrintedByTheCommandThatBringsThemAndAtTheEnd) {
     EXPECT_THAT(outlineOf(runBroker(host, {"--json"}, "subscribe\nwork\n")),
                 ::testing::MatchesRegex("0 return( indication)+ return 0 indication"));
     EXPECT_EQ(outlineOf(runBroker(host, {"--json"}, "subscribe\nunsubscribe\nwork\n")), "0 0 return return 0");
+}
+
+// The object manager waits for the providers: whatever lies at the paths of the host's files, no command waits on it,
+// and nothing is written where the management processor's log links to.
+TEST(ProgramTest, NothingAtTheHostsPathsStopsACommand) {
+    constexpr const char* kLog = "/var/log/tvq/management-processor.jsonl";
+    const auto fifoAt = [](const HostRoot& host, const char* fixedPath) {
+        std::filesystem::remove(host.path(fixedPath));
+        std::filesystem::create_directories(host.path(fixedPath).parent_path());
+        ASSERT_EQ(mkfifo(host.path(fixedPath).c_str(), 0600), 0);
+    };
+    const auto linkAt = [](const HostRoot& host, const char* fixedPath, const std::filesystem::path& target) {
+        std::filesystem::remove(host.path(fixedPath));
+        std::filesystem::create_directories(host.path(fixedPath).parent_path());
+        std::filesystem::create_symlink(target, host.path(fixedPath));
+    };
+    {
+        const HostRoot host;
+        fifoAt(host, HostRoot::kDescriptionFile);
+        auto run = runBroker(host, {"--json", "dump"});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_THAT(run.errors, HasSubstr("host.json: not a regular file"));
+
+        linkAt(host, HostRoot::kDescriptionFile, "/dev/zero");
+        run = runBroker(host, {"--json", "dump"});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_THAT(run.errors, HasSubstr("host.json: not a regular file"));
+    }
+    {
+        const HostRoot host;
+        fifoAt(host, kLog);
+        EXPECT_EQ(outlineOf(runBroker(host, {"--json", "work"})), "return return 0");
+
+        host.write("/elsewhere", "kept\n");
+        linkAt(host, kLog, host.path("/elsewhere"));
+        EXPECT_EQ(outlineOf(runBroker(host, {"--json", "work"})), "return return 0");
+        EXPECT_EQ(host.read("/elsewhere"), "kept\n");
+    }
 }
 
 }  // namespace
