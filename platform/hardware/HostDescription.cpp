@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
-#include <system_error>
 #include <utility>
 
 #include "platform/util/File.h"

@@ -19,7 +19,7 @@
 namespace TVQ {
 
 /// Appends the whole file to `text`: 0, or the errno of the failure. Only for a file that nobody else can have put in
-/// place, such as the host description and those of /proc; else `readSmallFile`.
+/// place, such as those of /proc; else `readSmallFile`.
 inline int readWholeFile(const std::string& path, std::string& text) {
     const auto close = [](std::FILE* opened) { std::fclose(opened); };
     const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "re"), close);
