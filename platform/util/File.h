@@ -57,6 +57,8 @@ public:
     }
 
     int get() const noexcept { return _descriptor; }
+    /// Hands it over, to be closed by its new owner.
+    int release() noexcept { return std::exchange(_descriptor, -1); }
     explicit operator bool() const noexcept { return _descriptor >= 0; }
 
 private:

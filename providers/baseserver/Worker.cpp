@@ -1,6 +1,8 @@
 #include "providers/baseserver/Worker.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "platform/hardware/ServerMRA.h"
 #include "platform/hardware/TVQEVFilters.h"
 #include "platform/hardware/TVQPhysloc.h"
+#include "platform/util/File.h"
 #include "platform/util/Table.h"
 
 namespace TVQ {
@@ -95,13 +98,15 @@ void Worker::_announceLoad(const Send& send, const BootReport& boot) {
 
 void Worker::_writeBootMarker(const std::string& lastBootUpTime) const {
     const auto content = kBootMarkerNotice + lastBootUpTime;
-    auto* file = std::fopen(hostPath(kBootMarkerFile).c_str(), "we");
-    if (file == nullptr) {
+    // Created, never opened where something lies already: a link there is not followed, nor a FIFO waited for.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    FileDescriptor file(open(hostPath(kBootMarkerFile).c_str(), kFlags, 0644));
+    if (!file) {
         _logger.info("Error opening File %s", kBootMarkerFile);
         return;
     }
-    const bool buffered = std::fwrite(content.data(), content.size(), 1, file) == 1;
-    if (std::fclose(file) == 0 && buffered) {
+    const bool written = ::write(file.get(), content.data(), content.size()) == static_cast<ssize_t>(content.size());
+    if (file.close() == 0 && written) {
         _logger.info("write operation sucessfull,BootUpTime: %s File name: %s", lastBootUpTime.c_str(),
                      kBootMarkerFile);
     } else {

@@ -148,6 +148,17 @@ TEST_F(ServerAlerts, AMarkerThatCannotBeWrittenIsOnlyLogged) {
     EXPECT_THAT(work(), IsEmpty());
 }
 
+TEST_F(ServerAlerts, AMarkerIsNeverWrittenThroughALink) {
+    LogCapture log;
+    useBlades();
+    host.description["Settings"]["LogLevel"] = "info";
+    std::filesystem::create_directories(host.path(kMarker).parent_path());
+    std::filesystem::create_symlink(host.path("/elsewhere"), host.path(kMarker));  // to nothing yet
+    EXPECT_EQ(eventsOf(firstRun()), (Events{4, 1}));
+    EXPECT_THAT(log.take(), Contains("[info] TVQBaseServer: Error opening File /opt/tvq/os-start-up.txt"));
+    EXPECT_FALSE(std::filesystem::exists(host.path("/elsewhere")));
+}
+
 TEST_F(ServerAlerts, TheUnloadAlertGoesOutOnceAndNotForIdleness) {
     only("TVQ_ComputerSystem");
     broker().subscribe();

@@ -1,4 +1,6 @@
 // The NIC library over the management call, the PCI inventory and the list file.
+#include <sys/stat.h>
+
 #include "common/ManagedResourceInterfaces/EthernetMRI/EthernetMRI.h"
 #include "tests/devices/DeviceTest.h"
 
@@ -342,6 +344,11 @@ TEST_F(Ethernet, NamesTheDeviceNodesThatTheListFileHas) {
         EXPECT_THAT(log.take(), Contains(HasSubstr(line)));
     };
     failsWith("NetworkList file IS NOT read successfully");
+    // A FIFO there waits for a writer that never comes.
+    std::filesystem::create_directories(root.path("/opt/tvq"));
+    ASSERT_EQ(mkfifo(root.path("/opt/tvq/niclist.txt").c_str(), 0600), 0);
+    failsWith("NetworkList file IS NOT read successfully");
+    std::filesystem::remove(root.path("/opt/tvq/niclist.txt"));
     root.write("/opt/tvq/niclist.txt", "Name vmnic9\n\n");
     failsWith("ifdevnameNicList.size is 0");
     root.write("/opt/tvq/niclist.txt",

@@ -1,11 +1,16 @@
 // The names of the NICs that have a device node.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "common/ManagedResourceInterfaces/EthernetMRI/EthernetMRI.h"
 #include "platform/hardware/HostDescription.h"
+#include "platform/util/File.h"
 #include "platform/util/Text.h"
 
 namespace {
@@ -18,11 +23,18 @@ using Texts = std::vector<std::string>;
 
 /// A longer line than 1023 characters comes in pieces.
 std::optional<Texts> linesOf(const std::string& path) {
-    const auto close = [](std::FILE* opened) { std::fclose(opened); };
-    const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "re"), close);
+    // Only a file is read: a FIFO or a device at the path must not stop the caller.
+    TVQ::FileDescriptor opened(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (!opened || fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    const auto close = [](std::FILE* reading) { std::fclose(reading); };
+    const std::unique_ptr<std::FILE, decltype(close)> file(fdopen(opened.get(), "r"), close);
     if (!file) {
         return std::nullopt;
     }
+    opened.release();  // the stream closes it
     Texts lines;
     char line[1024];
     while (std::fgets(line, sizeof line, file.get()) != nullptr) {
