@@ -145,11 +145,20 @@ void Broker::failDeliveries(bool fail) {
     _router->deliveries().failing = fail;
 }
 
+void Broker::holdUpCalls(const CmpiName& method, bool hold) {
+    if (hold) {
+        _router->threads().hold(method);
+    } else {
+        _router->threads().release(method);
+    }
+}
+
 std::vector<CMPIrc> Broker::cleanUpIdle() {
     return _router->cleanUp(false);
 }
 
 void Broker::shutdown() {
+    _router->threads().releaseAll();
     _router->cleanUp(true);
     _router->unload();
     _router->deliveries().subscribed = false;

@@ -4,6 +4,7 @@
 
 #include "platform/broker/Deliveries.h"
 #include "platform/broker/ProviderModule.h"
+#include "platform/broker/Threads.h"
 
 namespace TVQ {
 
@@ -22,6 +23,7 @@ public:
     const Schema& schema() const { return _schema; }
     const CMPIBroker* cmpi() const { return &_cmpi; }
     Deliveries& deliveries() { return _deliveries; }
+    Threads& threads() { return _threads; }
     std::atomic<std::size_t>& peakObjectCount() { return _peakObjectCount; }
 
     void enumerateNames(const Path& path, const PathSink& sink);
@@ -57,6 +59,7 @@ private:
     CMPIBroker _cmpi;
     std::map<std::string, ProviderModule> _modules;  // by provider name
     Deliveries _deliveries;
+    Threads _threads;
     std::atomic<std::size_t> _peakObjectCount = 0;
 };
 
