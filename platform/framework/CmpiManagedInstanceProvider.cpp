@@ -10,10 +10,8 @@ CmpiManagedInstanceProvider::CmpiManagedInstanceProvider(CmpiCpp::CmpiBroker bro
                                                          SharedPaths sharedPaths)
     : _logger(std::move(logger)), _instanceCollection(sharedPaths), _indicationRecord(_logger) {
     TVQUtil::setBroker(broker);
-    if (const auto ended = _indicationRecord.takeOver()) {
-        _indicationsActive = true;
-        _takenOverFrom = ended;
-    }
+    _loadedAgainAfter = _indicationRecord.takeOver();
+    _indicationsActive = _loadedAgainAfter && _loadedAgainAfter->takenOver;
 }
 
 CmpiManagedInstanceProvider::~CmpiManagedInstanceProvider() {
@@ -109,12 +107,18 @@ void CmpiManagedInstanceProvider::activateFilter(CmpiContext context) {
 
 void CmpiManagedInstanceProvider::_tellOfTakeOver() {
     const std::lock_guard lock(_switchMutex);
-    if (const auto ended = std::exchange(_takenOverFrom, std::nullopt)) {
+    const auto ended = std::exchange(_loadedAgainAfter, std::nullopt);
+    if (ended && ended->takenOver) {
         _logger.warn(
             "loaded again after process %d ended with indications on, so they are on again; an object "
             "manager that has not activated its subscriptions in this process delivers no alert of it until it is "
             "started again",
-            *ended);
+            ended->pid);
+    } else if (ended) {
+        _logger.warn(
+            "loaded again after process %d ended with indications on, and the object manager has not switched them "
+            "on in this process, so no alert is raised until the object manager is started again",
+            ended->pid);
     }
 }
 
@@ -128,7 +132,7 @@ void CmpiManagedInstanceProvider::switchIndications(bool on) {
     }
     _indicationsActive = on;
     // The object manager has turned the switch in this process itself, so it knows what its subscriptions are here.
-    _takenOverFrom.reset();
+    _loadedAgainAfter.reset();
 }
 
 }  // namespace TVQ

@@ -61,9 +61,10 @@ protected:
         HardwareMoment _moment;
     };
 
-    /// Called at the start of each "PerformWork": the first after a load that took over the indications of a dead
-    /// process logs it, as the object manager may not deliver what they send, unless the object manager has switched
-    /// them on or off in this process before.
+    /// Called at the start of each "PerformWork": the first after a load in the place of a dead process that had
+    /// indications on logs it, unless the object manager has switched them on or off in this process before: where
+    /// they were taken over, the object manager may not deliver what they send, and where they were not, nothing is
+    /// sent.
     void _tellOfTakeOver();
 
     /// Called, without `Access`, before every read and filter operation; for a provider that builds its objects late.
@@ -80,8 +81,8 @@ private:
 
     std::mutex _instanceMutex;
     std::mutex _switchMutex;
-    IndicationRecord _indicationRecord;   // only with `_switchMutex`
-    std::optional<pid_t> _takenOverFrom;  // likewise
+    IndicationRecord _indicationRecord;            // only with `_switchMutex`
+    std::optional<Predecessor> _loadedAgainAfter;  // likewise
 };
 
 }  // namespace TVQ

@@ -138,8 +138,18 @@ struct Reading {
     /// managers starts in a session of its own, or a command that a shell starts as a job, takes over nothing: the one
     /// before it led a group of its own too, which is this one's only where the two had the same pid.
     bool ofTheOneBefore() const {
-        return note && note->boot == self->boot && note->parent == self->parent && note->group == self->group &&
-               self->group != self->process.pid && note->process != self->process && !heldByAnother();
+        return ofADeadOneOfTheSameParent() && note->group == self->group && self->group != self->process.pid;
+    }
+
+    /// Whether this process leads its own session, and the note is of a dead one that led its own group, of the same
+    /// parent and boot: as an object manager starts each provider process in a session of its own.
+    bool ofASessionBefore() const {
+        return ofADeadOneOfTheSameParent() && getsid(0) == self->process.pid && note->group == note->process.pid;
+    }
+
+    bool ofADeadOneOfTheSameParent() const {
+        return note && note->boot == self->boot && note->parent == self->parent && note->process != self->process &&
+               !heldByAnother();
     }
 };
 
@@ -230,7 +240,7 @@ IndicationRecord::IndicationRecord(Logger logger) : _logger(std::move(logger)), 
     }
 }
 
-std::optional<pid_t> IndicationRecord::takeOver() {
+std::optional<Predecessor> IndicationRecord::takeOver() {
     if (_path.empty()) {
         return std::nullopt;
     }
@@ -238,11 +248,14 @@ std::optional<pid_t> IndicationRecord::takeOver() {
     if (!found.error.empty()) {
         report(found.error);
     }
-    if (!found.ofTheOneBefore()) {
-        return std::nullopt;
+    if (found.ofTheOneBefore()) {
+        _kept = write();
+        return Predecessor{found.note->process.pid, true};
     }
-    _kept = write();
-    return found.note->process.pid;
+    if (found.ofASessionBefore()) {
+        return Predecessor{found.note->process.pid, false};
+    }
+    return std::nullopt;
 }
 
 void IndicationRecord::keep() {

@@ -33,6 +33,12 @@ struct ProcessStart {
 /// note of another process that still runs, such as the object manager's provider while a broker works beside it on
 /// the same root, is neither taken, written over nor removed.
 ///
+/// An object manager that starts each provider process in a session of its own, of the same parent, mostly switches
+/// on the indications of a new one itself, but not always, and delivers nothing of a process that switched them on by
+/// itself. So a process that leads its own session takes over nothing, but tells of the note of a dead one that led a
+/// session of its own too, of the same parent and boot, which it would have taken over. A job that a shell starts leads
+/// its group but not its session, and finds nothing.
+///
 /// The providers run as root, so whatever lies at the note's path is read or written safely: the directory is used only
 /// where the user that runs this process owns it and nobody else may write in it, a link at the note's name is not
 /// followed, nothing there is waited for, nor read beyond a few kB, and the draft written before the note is always a
@@ -40,13 +46,21 @@ struct ProcessStart {
 ///
 /// A failure to read, write or remove the file is logged, once until the file is written or removed, and never thrown.
 /// Not for concurrent use: its owner orders the calls.
+/// A process of the provider's that died with indications on, and which this one takes the place of.
+struct Predecessor {
+    pid_t pid;
+    bool takenOver;  // its indications, which are so on again in this process
+};
+
 class IndicationRecord {
 public:
     explicit IndicationRecord(Logger logger);
 
-    /// The pid of the process that this one takes the place of: one of the same parent, group and boot, neither this
-    /// process nor running, that died with indications on. Then the note is this process's.
-    std::optional<pid_t> takeOver();
+    /// The process that this one takes the place of, which died with indications on: one of the same parent and boot,
+    /// neither this process nor running, and of the same group, or else, where this process leads its own session, one
+    /// that led its own too. Only where it is of the same group does this process take them over: then the note is
+    /// this process's.
+    std::optional<Predecessor> takeOver();
 
     /// Indications are on. Writes the note, unless it is written already.
     void keep();

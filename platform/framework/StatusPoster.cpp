@@ -103,9 +103,10 @@ void StatusPoster::post(CmpiCpp::CmpiContext context, const CmpiCpp::CmpiInstanc
     _state->changed.notify_all();
     if (!_state->changed.wait_for(lock, kAnswerWithin, [this] { return !_state->inFlight; })) {
         _state->leftWaiting = true;
-        _state->logger.warn("the base server has not answered the post of the status of %s in %lld s, so no status "
-                            "is posted until it answers; the rounds go on",
-                            classOf(instance).c_str(), static_cast<long long>(kAnswerWithin.count()));
+        _state->logger.warn(
+            "the base server has not answered the post of the status of %s in %lld s, so no status "
+            "is posted until it answers; the rounds go on",
+            classOf(instance).c_str(), static_cast<long long>(kAnswerWithin.count()));
     }
 }
 
@@ -134,10 +135,9 @@ void StatusPoster::postInTurn(const std::shared_ptr<State>& state) {
         lock.lock();
         state->inFlight = false;
         if (std::exchange(state->leftWaiting, false)) {
-            const auto waited =
-                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - state->handedOverAt);
-            state->logger.warn("the base server answered the post of the status of %s after %lld s, so the next "
-                               "round posts again",
+            const auto waited = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                                                 state->handedOverAt);
+            state->logger.warn("the post of the status of %s returned after %lld s, so the next round posts again",
                                classOf(post.instance).c_str(), static_cast<long long>(waited.count()));
         }
         state->changed.notify_all();

@@ -52,10 +52,10 @@ TEST_F(BothProviders, ABaseServerThatDoesNotAnswerTheStatusPostHoldsUpNoRound) {
         }
         return round.get();
     };
-    const auto waitingLine = concat("[warn] TVQVelora: the base server has not answered the post of the status of "
-                                    "TVQ_VXStorageSpecificCollection in ",
-                                    StatusPoster::kAnswerWithin.count(),
-                                    " s, so no status is posted until it answers; the rounds go on");
+    const auto waitingLine = concat(
+        "[warn] TVQVelora: the base server has not answered the post of the status of "
+        "TVQ_VXStorageSpecificCollection in ",
+        StatusPoster::kAnswerWithin.count(), " s, so no status is posted until it answers; the rounds go on");
 
     volumeStatus = 3;  // failed
     EXPECT_THAT(roundWithin(StatusPoster::kAnswerWithin + 10s),
@@ -65,7 +65,8 @@ TEST_F(BothProviders, ABaseServerThatDoesNotAnswerTheStatusPostHoldsUpNoRound) {
 
     // The post still waits, so the next round neither waits nor posts.
     volumeStatus = 2;
-    EXPECT_THAT(roundWithin(StatusPoster::kAnswerWithin - 1s), Contains(HasProperties({{"Summary", "Logical drive OK"}})));
+    EXPECT_THAT(roundWithin(StatusPoster::kAnswerWithin - 1s),
+                Contains(HasProperties({{"Summary", "Logical drive OK"}})));
     EXPECT_THAT(log.take(), IsEmpty());
 
     broker().holdUpCalls("PostStatus", false);
@@ -74,9 +75,9 @@ TEST_F(BothProviders, ABaseServerThatDoesNotAnswerTheStatusPostHoldsUpNoRound) {
         std::this_thread::sleep_for(50ms);
         lines = log.take();
     }
-    EXPECT_THAT(lines, ElementsAre(MatchesRegex("\\[warn\\] TVQVelora: the base server answered the post of the status "
-                                                "of TVQ_VXStorageSpecificCollection after [0-9]+ s, so the next round "
-                                                "posts again")));
+    EXPECT_THAT(lines, ElementsAre(MatchesRegex("\\[warn\\] TVQVelora: the post of the status of "
+                                                "TVQ_VXStorageSpecificCollection returned after [0-9]+ s, so the next "
+                                                "round posts again")));
     EXPECT_THAT(serverStatus(), HasProperties(R"({"OperationalStatus": [6, 6]})"_json)) << "the post that waited";
 
     work();

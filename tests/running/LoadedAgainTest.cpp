@@ -117,8 +117,10 @@ pid_t endedPid() {
 // A shell that waits for the program, and so stands between it and the test: another object manager.
 const std::vector<std::string> kAnotherParent = {"/bin/sh", "-c", R"("$@"; exit $?)", "sh"};
 
-// Starts the program in a process group of its own, with the same parent.
+// Starts the program in a session of its own, with the same parent, as the other object manager starts its agents.
 constexpr const char* kSetsid = "/usr/bin/setsid";
+// Starts the program in a process group of its own, with the same parent, as a shell starts a job.
+const std::vector<std::string> kJob = {"/usr/bin/perl", "-e", "setpgrp; exec @ARGV or die", "--"};
 
 // How the first process ends.
 
@@ -173,7 +175,8 @@ void notedWithItsOwnPid(const HostRoot& host, pid_t second) {
 enum class Outcome {
     LeftAlone,
     TakenOver,
-    TakenOverAndSwitchedOnAgain,  // by the object manager in the second process, which so says nothing of it
+    SwitchedOnAgain,  // by the object manager in the second process, which so says nothing of the first
+    Told,             // not taken over, but the second process's first round tells that nothing is raised
 };
 
 struct Case {
@@ -184,6 +187,7 @@ struct Case {
     std::vector<std::string> commands;   // of the second process
     Outcome outcome;
     void (*beforeCommands)(const HostRoot& host, pid_t second) = nullptr;
+    std::vector<std::string> firstLauncher = {};
 };
 
 /// The first process subscribes and works on a healthy host, and ends; then a drive fails, and the second starts.
@@ -191,7 +195,7 @@ void check(const Case& each) {
     HostRoot host(exampleHost("storage"));
     auto& drive = host.description["Controllers"][0]["PhysicalDisks"][0];
 
-    BrokerProcess first(host, {});
+    BrokerProcess first(host, {}, each.firstLauncher);
     std::string drivePath;
     for (const auto& line : first.run("instances TVQ_VXDiskDrive")) {
         if (line.contains("instance") && line.at("properties").at("Name") == drive.at("SerialNumber")) {
@@ -218,9 +222,19 @@ void check(const Case& each) {
     const auto end = second.finish();
     EXPECT_EQ(end.exitStatus, 0) << end.errors;
     const auto takenOver = linesWith(end.errors, "loaded again");
-    if (each.outcome == Outcome::LeftAlone) {
+    if (each.outcome == Outcome::LeftAlone || each.outcome == Outcome::Told) {
         EXPECT_EQ(countOfAlerts(printed) + countOfAlerts(end.json()), 0U);
-        EXPECT_THAT(takenOver, IsEmpty());
+        if (each.outcome == Outcome::LeftAlone) {
+            EXPECT_THAT(takenOver, IsEmpty());
+            return;
+        }
+        // A note that the test wrote names the second's own pid.
+        const auto line =
+            concat(": loaded again after process ", each.beforeCommands != nullptr ? second.pid() : firstPid,
+                   " ended with indications on, and the object manager has not switched them on in this "
+                   "process, so no alert is raised until the object manager is started again");
+        EXPECT_THAT(takenOver,
+                    UnorderedElementsAre(EndsWith("[warn] TVQVelora" + line), EndsWith("[warn] TVQBaseServer" + line)));
         return;
     }
     const auto driveFailed = alertsOf(printed, "TVQ_VeloraDiskDriveIndication", "2");
@@ -229,7 +243,7 @@ void check(const Case& each) {
     EXPECT_EQ(driveFailed[0].at("PerceivedSeverity"), 6);
     EXPECT_EQ(driveFailed[0].at("AlertingManagedElement"), drivePath);
     EXPECT_THAT(alertsOf(printed, "TVQ_BaseServerIndication", "1"), SizeIs(1));
-    if (each.outcome == Outcome::TakenOverAndSwitchedOnAgain) {
+    if (each.outcome == Outcome::SwitchedOnAgain) {
         EXPECT_THAT(takenOver, IsEmpty());
         return;
     }
@@ -247,7 +261,7 @@ TEST(LoadedAgainTest, TakesOverTheIndicationsOfADeadProcessOfTheSameObjectManage
         {"killed", killed, {}, {"--subscribed"}, {"work"}, TakenOver},
         {"killed, not yet reaped", killedNotYetReaped, {}, {"--subscribed"}, {"work"}, TakenOver},
         // The other object manager's way: it switches indications on again itself, and yet the report comes once.
-        {"killed, and subscribed again", killed, {}, {}, {"subscribe", "work", "work"}, TakenOverAndSwitchedOnAgain},
+        {"killed, and subscribed again", killed, {}, {}, {"subscribe", "work", "work"}, SwitchedOnAgain},
         {"killed after another beside it", killedAfterAnotherBesideIt, {}, {"--subscribed"}, {"work"}, TakenOver},
         {"still running, with its pid used again",
          stillRunningWithItsPidUsedAgain,
@@ -260,14 +274,41 @@ TEST(LoadedAgainTest, TakesOverTheIndicationsOfADeadProcessOfTheSameObjectManage
         {"unsubscribed, then killed", unsubscribedThenKilled, {}, {"--subscribed"}, {"work"}, LeftAlone},
         {"killed in another boot", killedInAnotherBoot, {}, {"--subscribed"}, {"work"}, LeftAlone},
         {"killed, and the object manager started again", killed, kAnotherParent, {"--subscribed"}, {"work"}, LeftAlone},
-        // As the other object manager starts its agents, and a shell its jobs: each in a group of its own.
-        {"killed, and the new one in a group of its own", killed, {kSetsid}, {"--subscribed"}, {"work"}, LeftAlone},
-        {"killed, and the new one leads its group with the pid of a dead one",
+        {"killed, and the new one in a session of its own", killed, {kSetsid}, {"--subscribed"}, {"work"}, LeftAlone},
+        {"killed, and the new one a job", killed, kJob, {"--subscribed"}, {"work"}, LeftAlone},
+        // Two jobs of one shell: each leads a group of its own.
+        {"killed as a job, and the new one a job too",
+         killed,
+         kJob,
+         {"--subscribed"},
+         {"work"},
+         LeftAlone,
+         nullptr,
+         kJob},
+        // The other object manager's way: each agent in a session of its own. It delivers nothing of an agent that
+        // has not been switched on by itself, and mostly, but not always, switches a new one on.
+        {"killed in a session of its own, and the new one in one of its own",
          killed,
          {kSetsid},
          {"--subscribed"},
          {"work"},
-         LeftAlone,
+         Told,
+         nullptr,
+         {kSetsid}},
+        {"killed in a session of its own, and the new one in one of its own switched on",
+         killed,
+         {kSetsid},
+         {},
+         {"subscribe", "work", "work"},
+         SwitchedOnAgain,
+         nullptr,
+         {kSetsid}},
+        {"killed, and the new one leads its session with the pid of a dead one that led its own",
+         killed,
+         {kSetsid},
+         {"--subscribed"},
+         {"work"},
+         Told,
          notedWithItsOwnPid},
     };
     for (const auto& each : cases) {
