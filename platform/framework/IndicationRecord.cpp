@@ -143,11 +143,6 @@ struct Reading {
     }
 };
 
-/// In words, why the file cannot be read.
-std::string problemOf(const SmallFile& file) {
-    return !file.opened && file.error == ELOOP ? "a link, which is not followed" : problemOf(file, kMostBytes);
-}
-
 std::string distrusted(const std::string& path, const Directory& directory) {
     return concat(path, ": its directory ", directory.distrust, kNeitherTakenNorKept);
 }
@@ -163,9 +158,9 @@ Reading readNote(const std::string& directoryPath, const std::string& name) {
             found.error = concat(path, ": ", messageOf(directory.error), kOffTillSwitchedOn);
         }
     } else if (const auto file = readSmallFile(directory.descriptor.get(), name, kMostBytes, LinkAtName::Refused);
-               file.error != 0) {
-        if (file.error != ENOENT) {
-            found.error = concat(path, ": ", problemOf(file), kOffTillSwitchedOn);
+               !file.read()) {
+        if (file.outcome != SmallFile::Outcome::Unopened || file.error != ENOENT) {
+            found.error = concat(path, ": ", file.problem(), kOffTillSwitchedOn);
         }
     } else {
         auto noted = Note::parse(file.text);

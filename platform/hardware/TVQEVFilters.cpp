@@ -69,8 +69,8 @@ int getTimeIntervalEV(std::uint8_t& days) {
     // Anyone can put anything in /tmp: wait for no FIFO, and read no more than a number needs. A link is followed, as
     // it always was: whoever could plant one could as well write the file.
     const auto file = readSmallFile(AT_FDCWD, hostPath(kConfigurationFile), kMostBytes, LinkAtName::Followed);
-    if (file.error != 0) {
-        return file.opened ? EINVAL : file.error;
+    if (!file.read()) {
+        return file.outcome == SmallFile::Outcome::Unopened ? file.error : EINVAL;
     }
     return parseDays(file.text, days);
 }

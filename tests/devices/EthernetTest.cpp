@@ -351,8 +351,9 @@ TEST_F(Ethernet, NamesTheDeviceNodesThatTheListFileHas) {
     std::filesystem::remove(root.path("/opt/tvq/niclist.txt"));
     root.write("/opt/tvq/niclist.txt", "Name vmnic9\n\n");
     failsWith("ifdevnameNicList.size is 0");
-    root.write("/opt/tvq/niclist.txt",
-               "Name PCI\n  vmnic2 0000:02\nvmnic10\nvmnic1\t0000:05\nvmnic3\r\n.vmnic4\nvmnic5");
+    // A line longer than 1023 characters comes in pieces.
+    root.write("/opt/tvq/niclist.txt", "Name PCI\n  vmnic2 0000:02\nvmnic10\nvmnic1\t0000:05\nvmnic3\r\n" +
+                                           std::string(1023, ' ') + ".vmnic4\nvmnic5");
     failsWith("No file entries in ");
     root.write("/vmfs/devices/char/vmkdriver/vmnic9", "");
     failsWith("No valid interface names found! ");
