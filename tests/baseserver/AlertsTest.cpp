@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/baseserver/BaseServerTest.h"
+#include "tests/support/Fifo.h"
 
 namespace TVQ::Testing {
 namespace {
@@ -223,7 +224,7 @@ TEST_F(ServerAlerts, EachNewIntervalFileSendsOnceIfItHoldsANumberOfDays) {
 TEST_F(ServerAlerts, AFifoInPlaceOfTheIntervalFileHoldsNothingUp) {
     std::filesystem::create_directories(host.path(kInterval).parent_path());
     ASSERT_EQ(mkfifo(host.path(kInterval).c_str(), 0600), 0);
-    EXPECT_EQ(eventsOf(firstRun()), Events{1});
+    runWithoutWaitingOn(host.path(kInterval), [&] { EXPECT_EQ(eventsOf(firstRun()), Events{1}); });
 }
 
 }  // namespace
