@@ -1,13 +1,18 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
+#include "platform/util/Text.h"
 #include "tests/baseserver/BaseServerTest.h"
 #include "tests/support/Fifo.h"
 
 namespace TVQ::Testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
@@ -218,6 +223,73 @@ TEST_F(ServerAlerts, EachNewIntervalFileSendsOnceIfItHoldsANumberOfDays) {
          std::vector<std::string>{"0", "", "257", "-1", "1 day", "1" + std::string(5000, ' ') + "x"}) {
         host.write(kInterval, other);
         EXPECT_THAT(work(), IsEmpty()) << other;
+    }
+}
+
+// What lies at the interval file's path.
+
+void intervalOfItsOwn(const HostRoot& root) {
+    root.write(kInterval, "1\n");
+}
+
+void intervalItsGroupMayWrite(const HostRoot& root) {
+    intervalOfItsOwn(root);
+    std::filesystem::permissions(root.path(kInterval), std::filesystem::perms(0664));
+}
+
+void intervalOthersMayWrite(const HostRoot& root) {
+    intervalOfItsOwn(root);
+    std::filesystem::permissions(root.path(kInterval), std::filesystem::perms(0646));
+}
+
+void intervalOfAnotherUser(const HostRoot& root) {
+    intervalOfItsOwn(root);
+    ASSERT_EQ(chown(root.path(kInterval).c_str(), 65534, 65534), 0);
+}
+
+void linkToAFileOnlyItsUserMayRead(const HostRoot& root) {
+    root.write("/secret", "1\n");
+    std::filesystem::permissions(root.path("/secret"), std::filesystem::perms(0600));
+    std::filesystem::create_symlink(root.path("/secret"), root.path(kInterval));
+}
+
+// Without TVQ_ROOT the file lies in /tmp, where anyone may put one: a link, or a file that another user owns or that
+// others may write, is a bad file whatever it holds, so that the log tells nothing of a file that a link names.
+TEST_F(ServerAlerts, OnlyAnIntervalFileOfTheProvidersOwnUserIsTaken) {
+    const struct {
+        const char* name;
+        void (*plant)(const HostRoot& root);
+        bool taken;
+        bool onlyAsRoot = false;
+    } cases[] = {
+        {"a file of its own", intervalOfItsOwn, true},
+        {"a file that its group may write", intervalItsGroupMayWrite, true},
+        {"a file that others may write", intervalOthersMayWrite, false},
+        {"a file of another user", intervalOfAnotherUser, false, true},
+        {"a link to a file that only its user may read", linkToAFileOnlyItsUserMayRead, false},
+    };
+    host.description["Settings"]["LogLevel"] = "info";
+    LogCapture log;
+    std::vector<std::string> skipped;
+    for (const auto& [name, plant, taken, onlyAsRoot] : cases) {
+        if (onlyAsRoot && geteuid() != 0) {
+            skipped.emplace_back(name);
+            continue;
+        }
+        SCOPED_TRACE(name);
+        std::filesystem::remove(host.path(kInterval));
+        plant(host);
+        EXPECT_EQ(eventsOf(firstRun()), taken ? (Events{1, 101}) : Events{1});
+        std::vector<std::string> told;
+        std::ranges::copy_if(log.take(), std::back_inserter(told),
+                             [](const std::string& line) { return contains(line, "getTimeIntervalEV()"); });
+        const std::string rtn = taken ? "is SUCCESS, rtn is 0" : "failed, rtn is 22";
+        EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(" Constructor"), EndsWith("getTimeIntervalEV() " + rtn)),
+                                      "[info] TVQBaseServer: getTimeIntervalEV() " + rtn));
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << "only root can give a file to another user, so these did not run: "
+                     << join(skipped, ", ", [](const std::string& name) { return name; });
     }
 }
 
