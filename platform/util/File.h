@@ -86,6 +86,37 @@ inline int makeDirectories(const std::filesystem::path& directory) {
     return 0;
 }
 
+/// A directory, open where it can be trusted: owned by the user that runs this process, and written by nobody else, so
+/// that no other user can have put a file or a link in it, nor can while this process works in it.
+struct OwnDirectory {
+    FileDescriptor descriptor;
+    int error = 0;         // of opening it
+    std::string distrust;  // why it cannot be trusted: then nothing in it is read or written
+
+    /// Refuses a link at its own name only: those above it may be links, as /var/run is on most hosts.
+    static OwnDirectory open(const std::string& path) {
+        FileDescriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status {};
+        if (!directory) {
+            const int error = errno;
+            const bool link = lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+            return {{}, error, link ? "is a link" : ""};
+        }
+        if (fstat(directory.get(), &status) != 0) {
+            return {{}, errno, {}};
+        }
+        if (status.st_uid != geteuid()) {
+            return {{},
+                    0,
+                    concat("is owned by user ", status.st_uid, ", not by user ", geteuid(), ", who runs this process")};
+        }
+        if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            return {{}, 0, "may be written by its group or by others"};
+        }
+        return {std::move(directory), 0, {}};
+    }
+};
+
 /// Whether `readSmallFile` follows a link at the name that it is given. Links among the directories above it are
 /// always followed.
 enum class LinkAtName { Refused, Followed };

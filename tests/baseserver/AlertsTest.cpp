@@ -165,6 +165,79 @@ TEST_F(ServerAlerts, AMarkerIsNeverWrittenThroughALink) {
     EXPECT_FALSE(std::filesystem::exists(host.path("/elsewhere")));
 }
 
+// What lies at the hardware logs' directory, beside a management processor's log that another user put there.
+
+constexpr const char* kLogDirectory = "/var/log/tvq";
+
+void logDirectoryAnyoneMayWrite(const HostRoot& root) {
+    std::filesystem::permissions(root.path(kLogDirectory), std::filesystem::perms(0777));
+    ASSERT_EQ(chown((root.path(kLogDirectory) / "management-processor.jsonl").c_str(), 65534, 65534), 0);
+}
+
+void logDirectoryOthersMayWrite(const HostRoot& root) {
+    std::filesystem::permissions(root.path(kLogDirectory), std::filesystem::perms(0757));
+}
+
+void logDirectoryItsGroupMayWrite(const HostRoot& root) {
+    std::filesystem::permissions(root.path(kLogDirectory), std::filesystem::perms(0775));
+}
+
+void logDirectoryOfAnotherUser(const HostRoot& root) {
+    ASSERT_EQ(chown(root.path(kLogDirectory).c_str(), 65534, 65534), 0);
+}
+
+void linkInPlaceOfTheLogDirectory(const HostRoot& root) {
+    std::filesystem::create_directories(root.path("/srv"));
+    std::filesystem::rename(root.path(kLogDirectory), root.path("/srv/log"));
+    std::filesystem::create_directory_symlink(root.path("/srv/log"), root.path(kLogDirectory));
+}
+
+TEST_F(ServerAlerts, NoHardwareLogIsWrittenInADirectoryThatAnotherUserMayWriteIn) {
+    const struct {
+        const char* name;
+        void (*plant)(const HostRoot& root);
+        std::string distrust;
+        bool onlyAsRoot = false;
+    } cases[] = {
+        {"a directory that anyone may write, and a log of another user in it", logDirectoryAnyoneMayWrite,
+         "may be written by its group or by others", true},
+        {"a directory that others may write", logDirectoryOthersMayWrite, "may be written by its group or by others"},
+        {"a directory that its group may write", logDirectoryItsGroupMayWrite,
+         "may be written by its group or by others"},
+        {"a directory of another user", logDirectoryOfAnotherUser,
+         concat("is owned by user 65534, not by user ", geteuid(), ", who runs this process"), true},
+        {"a link in place of the directory", linkInPlaceOfTheLogDirectory, "is a link"},
+    };
+    host.description["Settings"]["TestIndicationsEnabled"] = true;  // a trap for the hardware log at each run
+    LogCapture log;
+    std::vector<std::string> skipped;
+    for (const auto& [name, plant, distrust, onlyAsRoot] : cases) {
+        if (onlyAsRoot && geteuid() != 0) {
+            skipped.emplace_back(name);
+            continue;
+        }
+        SCOPED_TRACE(name);
+        restart();  // the unload alert of the last case goes where that case planted
+        log.take();
+        std::filesystem::remove_all(host.path("/var/log"));
+        std::filesystem::remove_all(host.path("/srv/log"));
+        host.write(kProcessorLog, "{\"forged\":1}\n");
+        plant(host);
+        EXPECT_EQ(eventsOf(firstRun()), (Events{1, 101}));
+        EXPECT_EQ(eventsOf(work()), Events{101});
+        EXPECT_EQ(host.read(kProcessorLog), "{\"forged\":1}\n");
+        EXPECT_FALSE(std::filesystem::exists(host.path(kLogDirectory) / "hardware.jsonl"));
+        EXPECT_THAT(log.take(),
+                    ElementsAre(concat("[error] TVQBaseServer:HardwareLog: ", host.path(kLogDirectory).string(),
+                                       ": this directory ", distrust, ", so no hardware log is written in it"),
+                                "[error] TVQBaseServer: failed to set Host Name in MP!"));
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << "only root can give a file to another user, so these did not run: "
+                     << join(skipped, ", ", [](const std::string& name) { return name; });
+    }
+}
+
 TEST_F(ServerAlerts, TheUnloadAlertGoesOutOnceAndNotForIdleness) {
     only("TVQ_ComputerSystem");
     broker().subscribe();
