@@ -89,40 +89,9 @@ struct Note {
     }
 };
 
-/// The directory of the notes, open where it can be trusted: owned by the user that runs this process, and written by
-/// nobody else, so that no other user can have put a note or a link in it, nor can while this process works in it.
-struct Directory {
-    FileDescriptor descriptor;
-    int error = 0;         // of opening it
-    std::string distrust;  // why it cannot be trusted: then it is neither read nor written
-
-    /// Refuses a link at its own name only: those above it may be links, as /var/run is on most hosts.
-    static Directory open(const std::string& path) {
-        FileDescriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat status {};
-        if (!directory) {
-            const int error = errno;
-            const bool link = lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-            return {{}, error, link ? "is a link" : ""};
-        }
-        if (fstat(directory.get(), &status) != 0) {
-            return {{}, errno, {}};
-        }
-        if (status.st_uid != geteuid()) {
-            return {{},
-                    0,
-                    concat("is owned by user ", status.st_uid, ", not by user ", geteuid(), ", who runs this process")};
-        }
-        if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-            return {{}, 0, "may be written by its group or by others"};
-        }
-        return {std::move(directory), 0, {}};
-    }
-};
-
 /// What the file holds, beside this process's own note.
 struct Reading {
-    Directory directory;       // for what is done in it next
+    OwnDirectory directory;    // for what is done in it next
     std::optional<Note> note;  // only with `self`
     std::optional<Note> self;
     std::string error;  // the line to log, when the file cannot be read, or holds no note
@@ -153,18 +122,13 @@ struct Reading {
     }
 };
 
-/// In words, why the file cannot be read.
-std::string problemOf(const SmallFile& file) {
-    return !file.opened && file.error == ELOOP ? "a link, which is not followed" : problemOf(file, kMostBytes);
-}
-
-std::string distrusted(const std::string& path, const Directory& directory) {
+std::string distrusted(const std::string& path, const OwnDirectory& directory) {
     return concat(path, ": its directory ", directory.distrust, kNeitherTakenNorKept);
 }
 
 Reading readNote(const std::string& directoryPath, const std::string& name) {
     const auto path = concat(directoryPath, '/', name);
-    Reading found{Directory::open(directoryPath), {}, {}, {}};
+    Reading found{OwnDirectory::open(directoryPath), {}, {}, {}};
     const auto& directory = found.directory;
     if (!directory.distrust.empty()) {
         found.error = distrusted(path, directory);
@@ -173,9 +137,9 @@ Reading readNote(const std::string& directoryPath, const std::string& name) {
             found.error = concat(path, ": ", messageOf(directory.error), kOffTillSwitchedOn);
         }
     } else if (const auto file = readSmallFile(directory.descriptor.get(), name, kMostBytes, LinkAtName::Refused);
-               file.error != 0) {
-        if (file.error != ENOENT) {
-            found.error = concat(path, ": ", problemOf(file), kOffTillSwitchedOn);
+               !file.read()) {
+        if (file.outcome != SmallFile::Outcome::Unopened || file.error != ENOENT) {
+            found.error = concat(path, ": ", file.problem(), kOffTillSwitchedOn);
         }
     } else {
         auto noted = Note::parse(file.text);
@@ -307,7 +271,7 @@ bool IndicationRecord::write() {
     if (const int error = makeDirectories(_directory); error != 0) {
         return failed(messageOf(error));
     }
-    const auto directory = Directory::open(_directory);
+    const auto directory = OwnDirectory::open(_directory);
     if (!directory.distrust.empty()) {
         report(distrusted(_path, directory));
         return false;

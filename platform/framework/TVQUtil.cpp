@@ -73,7 +73,7 @@ bool PerfmonEnabled() {
     return currentHost()->settings.perfmonEnabled;
 }
 
-bool TimeIntervalConfigured() {
+std::optional<TVQEVFilters::Interval> TimeIntervalConfigured() {
     return TVQEVFilters::takeNewVersion();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cmpicpp/CmpiMBService.h"
+#include "platform/hardware/TVQEVFilters.h"
 #include "platform/logger/Logger.h"
 
 namespace TVQ {
@@ -25,8 +26,8 @@ CmpiCpp::CmpiObjectPath getComputerSystemPath();
 bool HeartBeatIndicationsEnabled();
 bool TestIndicationsEnabled();
 bool PerfmonEnabled();
-/// True once for each new version of the event-interval configuration.
-bool TimeIntervalConfigured();
+/// Once for each new version of the event-interval configuration: what it holds.
+std::optional<TVQEVFilters::Interval> TimeIntervalConfigured();
 /// The n of the traps' prefix 1.3.6.1.4.1.n.
 std::uint32_t getEnterpriseNumber();
 

@@ -24,8 +24,8 @@ constexpr std::size_t kMostBytes = 64 << 20;
 /// them; a link to a file is followed, as a description may be kept elsewhere.
 std::string readFile(const std::string& path) {
     auto file = readSmallFile(AT_FDCWD, path, kMostBytes, LinkAtName::Followed);
-    if (file.error != 0) {
-        throw DescriptionError(concat(path, ": ", problemOf(file, kMostBytes)));
+    if (!file.read()) {
+        throw DescriptionError(concat(path, ": ", file.problem()));
     }
     return std::move(file.text);
 }

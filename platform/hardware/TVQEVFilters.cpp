@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -17,13 +18,14 @@ namespace {
 
 constexpr std::size_t kMostBytes = 255;  // a number of days with blanks around it
 
-/// File times are coarse, so what the file says is part of its version.
+/// One reading of the file: what it holds, and what tells that version of it from the next. File times are coarse, so
+/// what the file holds is part of its version.
 struct Version {
+    bool found = false;  // something at the path, if only a link
     ino_t inode = 0;
     std::time_t seconds = 0;
     long nanoseconds = 0;
-    int error = 0;
-    std::uint8_t days = 0;
+    Interval interval;
 
     bool operator==(const Version&) const = default;
 };
@@ -42,6 +44,23 @@ int parseDays(std::string_view text, std::uint8_t& days) {
     return 0;
 }
 
+/// Without TVQ_ROOT the file lies in /tmp, where any user can put anything: it waits for no FIFO, reads no more than a
+/// number needs, and takes only what no other user can have put there or written. A link is a bad file whatever it
+/// names, so that the result tells nothing of a file that whoever planted the link may not read.
+Version readVersion() {
+    using enum SmallFile::Outcome;
+    const auto file = readSmallFile(AT_FDCWD, hostPath(kConfigurationFile), kMostBytes, LinkAtName::Refused);
+    if (file.outcome == Unopened) {
+        return {file.error != ENOENT && file.error != ENOTDIR, 0, 0, 0, {file.error}};
+    }
+    const auto& status = file.status;
+    Version version{true, status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, {EINVAL}};
+    if (file.read() && status.st_uid == geteuid() && (status.st_mode & S_IWOTH) == 0) {
+        version.interval.result = parseDays(file.text, version.interval.days);
+    }
+    return version;
+}
+
 }  // namespace
 
 int init() {
@@ -53,26 +72,25 @@ void close() {
     seen.reset();
 }
 
-bool takeNewVersion() {
+std::optional<Interval> takeNewVersion() {
     const std::lock_guard lock(seenMutex);
-    struct stat status {};
-    if (stat(hostPath(kConfigurationFile).c_str(), &status) != 0) {
+    const auto version = readVersion();
+    if (!version.found) {
         seen.reset();
-        return false;
+        return std::nullopt;
     }
-    Version version{status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-    version.error = getTimeIntervalEV(version.days);
-    return std::exchange(seen, version) != version;
+    if (std::exchange(seen, version) == version) {
+        return std::nullopt;
+    }
+    return version.interval;
 }
 
 int getTimeIntervalEV(std::uint8_t& days) {
-    // Anyone can put anything in /tmp: wait for no FIFO, and read no more than a number needs. A link is followed, as
-    // it always was: whoever could plant one could as well write the file.
-    const auto file = readSmallFile(AT_FDCWD, hostPath(kConfigurationFile), kMostBytes, LinkAtName::Followed);
-    if (file.error != 0) {
-        return file.opened ? EINVAL : file.error;
+    const auto interval = readVersion().interval;
+    if (interval.result == 0) {
+        days = interval.days;
     }
-    return parseDays(file.text, days);
+    return interval.result;
 }
 
 }  // namespace TVQ::TVQEVFilters

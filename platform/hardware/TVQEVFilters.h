@@ -2,19 +2,31 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace TVQ::TVQEVFilters {
 
 inline constexpr const char* kConfigurationFile = "/tmp/TVQ.EVConf";
 
+/// What one reading of the file gave: the result of `getTimeIntervalEV`, and the days where that is 0.
+struct Interval {
+    int result = 0;
+    std::uint8_t days = 0;
+
+    bool operator==(const Interval&) const = default;
+};
+
 int init();
 /// Forgets which version of the file was seen.
 void close();
 
-/// True once for each new version of the file, whatever it holds.
-bool takeNewVersion();
+/// Once for each new version of the file, whatever it holds: what that version holds, read through the descriptor that
+/// told the version.
+std::optional<Interval> takeNewVersion();
 
 /// Fails, and leaves `days` alone, unless the file holds one number from 0 to 255, with or without blanks around it.
+/// A link, a file of another user than this process's, and one that others may write, fail as a bad file does, with
+/// EINVAL, whatever they hold.
 int getTimeIntervalEV(std::uint8_t& days);
 
 }  // namespace TVQ::TVQEVFilters

@@ -86,67 +86,129 @@ inline int makeDirectories(const std::filesystem::path& directory) {
     return 0;
 }
 
+/// A directory, open where it can be trusted: owned by the user that runs this process, and written by nobody else, so
+/// that no other user can have put a file or a link in it, nor can while this process works in it.
+struct OwnDirectory {
+    FileDescriptor descriptor;
+    int error = 0;         // of opening it
+    std::string distrust;  // why it cannot be trusted: then nothing in it is read or written
+
+    /// Refuses a link at its own name only: those above it may be links, as /var/run is on most hosts.
+    static OwnDirectory open(const std::string& path) {
+        FileDescriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status {};
+        if (!directory) {
+            const int error = errno;
+            const bool link = lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+            return {{}, error, link ? "is a link" : ""};
+        }
+        if (fstat(directory.get(), &status) != 0) {
+            return {{}, errno, {}};
+        }
+        if (status.st_uid != geteuid()) {
+            return {{},
+                    0,
+                    concat("is owned by user ", status.st_uid, ", not by user ", geteuid(), ", who runs this process")};
+        }
+        if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            return {{}, 0, "may be written by its group or by others"};
+        }
+        return {std::move(directory), 0, {}};
+    }
+};
+
 /// Whether `readSmallFile` follows a link at the name that it is given. Links among the directories above it are
 /// always followed.
 enum class LinkAtName { Refused, Followed };
 
-/// What `readSmallFile` found: the text, or an errno value. Where `opened` is false, that is the error of open(2),
-/// ELOOP for a refused link; else it is EINVAL for what is no regular file, EFBIG for a file of more bytes than asked
-/// for, or the error of fstat(2) or read(2).
+/// What `readSmallFile` found.
 struct SmallFile {
+    enum class Outcome {
+        Read,        // all of it is in `text`
+        Unopened,    // open(2) failed with `error`
+        Link,        // at the name, where a link is refused
+        NotRegular,  // a FIFO, a device, a directory: not read
+        TooLarge,    // of more bytes than `most`
+        Unread,      // fstat(2) or read(2) failed with `error`
+    };
+
+    Outcome outcome = Outcome::Unopened;
     std::string text;
     int error = 0;
-    bool opened = false;
+    /// Of what was opened: for all but `Unopened` and `Link`.
+    struct stat status {};
+    std::size_t most = 0;
+
+    bool read() const { return outcome == Outcome::Read; }
+
+    /// In words, why it was not read.
+    std::string problem() const {
+        switch (outcome) {
+            case Outcome::Read:
+                return {};
+            case Outcome::Link:
+                return "a link, which is not followed";
+            case Outcome::NotRegular:
+                return "not a regular file";
+            case Outcome::TooLarge:
+                return concat("larger than ", most, " bytes");
+            case Outcome::Unopened:
+            case Outcome::Unread:
+                break;
+        }
+        return std::generic_category().message(error);
+    }
 };
 
 /// Reads a file at a name where anyone may have put something else: whatever lies there, it waits for nothing (a FIFO,
 /// a device), takes no terminal and reads no more than `most` bytes. `name` is relative to the directory `directory`,
 /// or to the working directory for AT_FDCWD.
 inline SmallFile readSmallFile(int directory, const std::string& name, std::size_t most, LinkAtName link) {
+    using enum SmallFile::Outcome;
+    SmallFile file{Unopened, {}, 0, {}, most};
+    const auto failed = [&file](SmallFile::Outcome outcome, int error = 0) {
+        file.outcome = outcome;
+        file.error = error;
+        file.text.clear();
+        return std::move(file);
+    };
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (link == LinkAtName::Refused ? O_NOFOLLOW : 0);
-    const FileDescriptor file(openat(directory, name.c_str(), flags));
-    if (!file) {
-        return {{}, errno, false};
+    const FileDescriptor opened(openat(directory, name.c_str(), flags));
+    if (!opened) {
+        return link == LinkAtName::Refused && errno == ELOOP ? failed(Link) : failed(Unopened, errno);
     }
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0) {
-        return {{}, errno, true};
+    if (fstat(opened.get(), &file.status) != 0) {
+        return failed(Unread, errno);
     }
-    if (!S_ISREG(status.st_mode)) {
-        return {{}, EINVAL, true};
+    if (!S_ISREG(file.status.st_mode)) {
+        return failed(NotRegular);
     }
-    // One byte beyond the bound tells a file that holds more.
-    std::string text;
-    text.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), most) + 1);
+    // The size tells most files that are too large without reading them; one byte beyond the bound tells the rest,
+    // which grew meanwhile.
+    const auto size = static_cast<std::size_t>(std::max<off_t>(file.status.st_size, 0));
+    if (size > most) {
+        return failed(TooLarge);
+    }
+    file.text.reserve(size + 1);
     char block[8192];
-    while (text.size() <= most) {
-        const auto got = read(file.get(), block, std::min(sizeof block, most + 1 - text.size()));
+    while (file.text.size() <= most) {
+        const auto got = read(opened.get(), block, std::min(sizeof block, most + 1 - file.text.size()));
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got < 0) {
-            return {{}, errno, true};
+            return failed(Unread, errno);
         }
         if (got == 0) {
             break;
         }
-        text.append(block, static_cast<std::size_t>(got));
+        file.text.append(block, static_cast<std::size_t>(got));
     }
-    if (text.size() > most) {
-        return {{}, EFBIG, true};
+    if (file.text.size() > most) {
+        return failed(TooLarge);
     }
-    return {std::move(text), 0, true};
-}
-
-/// In words, what kept `readSmallFile` from reading a file of at most `most` bytes.
-inline std::string problemOf(const SmallFile& file, std::size_t most) {
-    if (file.opened && file.error == EINVAL) {
-        return "not a regular file";
-    }
-    if (file.opened && file.error == EFBIG) {
-        return concat("larger than ", most, " bytes");
-    }
-    return std::generic_category().message(file.error);
+    file.outcome = Read;
+    return file;
 }
 
 }  // namespace TVQ

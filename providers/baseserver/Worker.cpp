@@ -115,14 +115,13 @@ void Worker::_writeBootMarker(const std::string& lastBootUpTime) const {
 }
 
 void Worker::_sendIntervalAlert(const Send& send) {
-    if (TVQUtil::TimeIntervalConfigured()) {
+    // The days of the version that was taken, not of a later read, which could find another file.
+    if (const auto interval = TVQUtil::TimeIntervalConfigured()) {
         _logger.info("File %s is found", TVQEVFilters::kConfigurationFile);
-        std::uint8_t days = 0;
-        const int result = TVQEVFilters::getTimeIntervalEV(days);
-        _logger.info(
-            result != 0 ? "getTimeIntervalEV() failed, rtn is %d" : "getTimeIntervalEV() is SUCCESS, rtn is %d",
-            result);
-        _intervalAlert.setDays(days);
+        _logger.info(interval->result != 0 ? "getTimeIntervalEV() failed, rtn is %d"
+                                           : "getTimeIntervalEV() is SUCCESS, rtn is %d",
+                     interval->result);
+        _intervalAlert.setDays(interval->days);
     }
     _intervalAlert.sendIfDue(std::time(nullptr), [&send] { send(BaseServerEvent::TestInformation); });
 }

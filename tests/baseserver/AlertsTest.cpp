@@ -1,12 +1,18 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
+#include "platform/util/Text.h"
 #include "tests/baseserver/BaseServerTest.h"
+#include "tests/support/Fifo.h"
 
 namespace TVQ::Testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
@@ -159,6 +165,79 @@ TEST_F(ServerAlerts, AMarkerIsNeverWrittenThroughALink) {
     EXPECT_FALSE(std::filesystem::exists(host.path("/elsewhere")));
 }
 
+// What lies at the hardware logs' directory, beside a management processor's log that another user put there.
+
+constexpr const char* kLogDirectory = "/var/log/tvq";
+
+void logDirectoryAnyoneMayWrite(const HostRoot& root) {
+    std::filesystem::permissions(root.path(kLogDirectory), std::filesystem::perms(0777));
+    ASSERT_EQ(chown((root.path(kLogDirectory) / "management-processor.jsonl").c_str(), 65534, 65534), 0);
+}
+
+void logDirectoryOthersMayWrite(const HostRoot& root) {
+    std::filesystem::permissions(root.path(kLogDirectory), std::filesystem::perms(0757));
+}
+
+void logDirectoryItsGroupMayWrite(const HostRoot& root) {
+    std::filesystem::permissions(root.path(kLogDirectory), std::filesystem::perms(0775));
+}
+
+void logDirectoryOfAnotherUser(const HostRoot& root) {
+    ASSERT_EQ(chown(root.path(kLogDirectory).c_str(), 65534, 65534), 0);
+}
+
+void linkInPlaceOfTheLogDirectory(const HostRoot& root) {
+    std::filesystem::create_directories(root.path("/srv"));
+    std::filesystem::rename(root.path(kLogDirectory), root.path("/srv/log"));
+    std::filesystem::create_directory_symlink(root.path("/srv/log"), root.path(kLogDirectory));
+}
+
+TEST_F(ServerAlerts, NoHardwareLogIsWrittenInADirectoryThatAnotherUserMayWriteIn) {
+    const struct {
+        const char* name;
+        void (*plant)(const HostRoot& root);
+        std::string distrust;
+        bool onlyAsRoot = false;
+    } cases[] = {
+        {"a directory that anyone may write, and a log of another user in it", logDirectoryAnyoneMayWrite,
+         "may be written by its group or by others", true},
+        {"a directory that others may write", logDirectoryOthersMayWrite, "may be written by its group or by others"},
+        {"a directory that its group may write", logDirectoryItsGroupMayWrite,
+         "may be written by its group or by others"},
+        {"a directory of another user", logDirectoryOfAnotherUser,
+         concat("is owned by user 65534, not by user ", geteuid(), ", who runs this process"), true},
+        {"a link in place of the directory", linkInPlaceOfTheLogDirectory, "is a link"},
+    };
+    host.description["Settings"]["TestIndicationsEnabled"] = true;  // a trap for the hardware log at each run
+    LogCapture log;
+    std::vector<std::string> skipped;
+    for (const auto& [name, plant, distrust, onlyAsRoot] : cases) {
+        if (onlyAsRoot && geteuid() != 0) {
+            skipped.emplace_back(name);
+            continue;
+        }
+        SCOPED_TRACE(name);
+        restart();  // the unload alert of the last case goes where that case planted
+        log.take();
+        std::filesystem::remove_all(host.path("/var/log"));
+        std::filesystem::remove_all(host.path("/srv/log"));
+        host.write(kProcessorLog, "{\"forged\":1}\n");
+        plant(host);
+        EXPECT_EQ(eventsOf(firstRun()), (Events{1, 101}));
+        EXPECT_EQ(eventsOf(work()), Events{101});
+        EXPECT_EQ(host.read(kProcessorLog), "{\"forged\":1}\n");
+        EXPECT_FALSE(std::filesystem::exists(host.path(kLogDirectory) / "hardware.jsonl"));
+        EXPECT_THAT(log.take(),
+                    ElementsAre(concat("[error] TVQBaseServer:HardwareLog: ", host.path(kLogDirectory).string(),
+                                       ": this directory ", distrust, ", so no hardware log is written in it"),
+                                "[error] TVQBaseServer: failed to set Host Name in MP!"));
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << "only root can give a file to another user, so these did not run: "
+                     << join(skipped, ", ", [](const std::string& name) { return name; });
+    }
+}
+
 TEST_F(ServerAlerts, TheUnloadAlertGoesOutOnceAndNotForIdleness) {
     only("TVQ_ComputerSystem");
     broker().subscribe();
@@ -220,10 +299,77 @@ TEST_F(ServerAlerts, EachNewIntervalFileSendsOnceIfItHoldsANumberOfDays) {
     }
 }
 
+// What lies at the interval file's path.
+
+void intervalOfItsOwn(const HostRoot& root) {
+    root.write(kInterval, "1\n");
+}
+
+void intervalItsGroupMayWrite(const HostRoot& root) {
+    intervalOfItsOwn(root);
+    std::filesystem::permissions(root.path(kInterval), std::filesystem::perms(0664));
+}
+
+void intervalOthersMayWrite(const HostRoot& root) {
+    intervalOfItsOwn(root);
+    std::filesystem::permissions(root.path(kInterval), std::filesystem::perms(0646));
+}
+
+void intervalOfAnotherUser(const HostRoot& root) {
+    intervalOfItsOwn(root);
+    ASSERT_EQ(chown(root.path(kInterval).c_str(), 65534, 65534), 0);
+}
+
+void linkToAFileOnlyItsUserMayRead(const HostRoot& root) {
+    root.write("/secret", "1\n");
+    std::filesystem::permissions(root.path("/secret"), std::filesystem::perms(0600));
+    std::filesystem::create_symlink(root.path("/secret"), root.path(kInterval));
+}
+
+// Without TVQ_ROOT the file lies in /tmp, where anyone may put one: a link, or a file that another user owns or that
+// others may write, is a bad file whatever it holds, so that the log tells nothing of a file that a link names.
+TEST_F(ServerAlerts, OnlyAnIntervalFileOfTheProvidersOwnUserIsTaken) {
+    const struct {
+        const char* name;
+        void (*plant)(const HostRoot& root);
+        bool taken;
+        bool onlyAsRoot = false;
+    } cases[] = {
+        {"a file of its own", intervalOfItsOwn, true},
+        {"a file that its group may write", intervalItsGroupMayWrite, true},
+        {"a file that others may write", intervalOthersMayWrite, false},
+        {"a file of another user", intervalOfAnotherUser, false, true},
+        {"a link to a file that only its user may read", linkToAFileOnlyItsUserMayRead, false},
+    };
+    host.description["Settings"]["LogLevel"] = "info";
+    LogCapture log;
+    std::vector<std::string> skipped;
+    for (const auto& [name, plant, taken, onlyAsRoot] : cases) {
+        if (onlyAsRoot && geteuid() != 0) {
+            skipped.emplace_back(name);
+            continue;
+        }
+        SCOPED_TRACE(name);
+        std::filesystem::remove(host.path(kInterval));
+        plant(host);
+        EXPECT_EQ(eventsOf(firstRun()), taken ? (Events{1, 101}) : Events{1});
+        std::vector<std::string> told;
+        std::ranges::copy_if(log.take(), std::back_inserter(told),
+                             [](const std::string& line) { return contains(line, "getTimeIntervalEV()"); });
+        const std::string rtn = taken ? "is SUCCESS, rtn is 0" : "failed, rtn is 22";
+        EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(" Constructor"), EndsWith("getTimeIntervalEV() " + rtn)),
+                                      "[info] TVQBaseServer: getTimeIntervalEV() " + rtn));
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << "only root can give a file to another user, so these did not run: "
+                     << join(skipped, ", ", [](const std::string& name) { return name; });
+    }
+}
+
 TEST_F(ServerAlerts, AFifoInPlaceOfTheIntervalFileHoldsNothingUp) {
     std::filesystem::create_directories(host.path(kInterval).parent_path());
     ASSERT_EQ(mkfifo(host.path(kInterval).c_str(), 0600), 0);
-    EXPECT_EQ(eventsOf(firstRun()), Events{1});
+    runWithoutWaitingOn(host.path(kInterval), [&] { EXPECT_EQ(eventsOf(firstRun()), Events{1}); });
 }
 
 }  // namespace

@@ -115,6 +115,16 @@ TEST(ProgramTest, IndicationsArePrintedByTheCommandThatBringsThemAndAtTheEnd) {
     EXPECT_EQ(outlineOf(runBroker(host, {"--json"}, "subscribe\nunsubscribe\nwork\n")), "0 0 return return 0");
 }
 
+/// A run on a root with something planted at `fixedPath`: one that waits on it fails the test, naming the path.
+ProgramRun runPast(const HostRoot& host, const char* fixedPath, const std::vector<std::string>& arguments) {
+    try {
+        return runBroker(host, arguments);
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << fixedPath << " stopped the command: " << error.what();
+        return {};
+    }
+}
+
 // The object manager waits for the providers: whatever lies at the paths of the host's files, no command waits on it,
 // and nothing is written where the management processor's log links to.
 TEST(ProgramTest, NothingAtTheHostsPathsStopsACommand) {
@@ -132,23 +142,23 @@ TEST(ProgramTest, NothingAtTheHostsPathsStopsACommand) {
     {
         const HostRoot host;
         fifoAt(host, HostRoot::kDescriptionFile);
-        auto run = runBroker(host, {"--json", "dump"});
+        auto run = runPast(host, HostRoot::kDescriptionFile, {"--json", "dump"});
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_THAT(run.errors, HasSubstr("host.json: not a regular file"));
 
         linkAt(host, HostRoot::kDescriptionFile, "/dev/zero");
-        run = runBroker(host, {"--json", "dump"});
+        run = runPast(host, HostRoot::kDescriptionFile, {"--json", "dump"});
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_THAT(run.errors, HasSubstr("host.json: not a regular file"));
     }
     {
         const HostRoot host;
         fifoAt(host, kLog);
-        EXPECT_EQ(outlineOf(runBroker(host, {"--json", "work"})), "return return 0");
+        EXPECT_EQ(outlineOf(runPast(host, kLog, {"--json", "work"})), "return return 0");
 
         host.write("/elsewhere", "kept\n");
         linkAt(host, kLog, host.path("/elsewhere"));
-        EXPECT_EQ(outlineOf(runBroker(host, {"--json", "work"})), "return return 0");
+        EXPECT_EQ(outlineOf(runPast(host, kLog, {"--json", "work"})), "return return 0");
         EXPECT_EQ(host.read("/elsewhere"), "kept\n");
     }
 }

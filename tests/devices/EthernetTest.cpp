@@ -3,6 +3,7 @@
 
 #include "common/ManagedResourceInterfaces/EthernetMRI/EthernetMRI.h"
 #include "tests/devices/DeviceTest.h"
+#include "tests/support/Fifo.h"
 
 namespace TVQ::Testing {
 namespace {
@@ -347,12 +348,14 @@ TEST_F(Ethernet, NamesTheDeviceNodesThatTheListFileHas) {
     // A FIFO there waits for a writer that never comes.
     std::filesystem::create_directories(root.path("/opt/tvq"));
     ASSERT_EQ(mkfifo(root.path("/opt/tvq/niclist.txt").c_str(), 0600), 0);
-    failsWith("NetworkList file IS NOT read successfully");
+    runWithoutWaitingOn(root.path("/opt/tvq/niclist.txt"),
+                        [&] { failsWith("NetworkList file IS NOT read successfully"); });
     std::filesystem::remove(root.path("/opt/tvq/niclist.txt"));
     root.write("/opt/tvq/niclist.txt", "Name vmnic9\n\n");
     failsWith("ifdevnameNicList.size is 0");
-    root.write("/opt/tvq/niclist.txt",
-               "Name PCI\n  vmnic2 0000:02\nvmnic10\nvmnic1\t0000:05\nvmnic3\r\n.vmnic4\nvmnic5");
+    // A line longer than 1023 characters comes in pieces.
+    root.write("/opt/tvq/niclist.txt", "Name PCI\n  vmnic2 0000:02\nvmnic10\nvmnic1\t0000:05\nvmnic3\r\n" +
+                                           std::string(1023, ' ') + ".vmnic4\nvmnic5");
     failsWith("No file entries in ");
     root.write("/vmfs/devices/char/vmkdriver/vmnic9", "");
     failsWith("No valid interface names found! ");

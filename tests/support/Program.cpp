@@ -7,9 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "platform/util/Text.h"
 
@@ -21,6 +27,7 @@ constexpr const char* kOutput = "/run/broker.out";
 constexpr const char* kErrors = "/run/broker.err";
 constexpr int kKilledBySignal = 128;  // plus the signal's number, as a shell tells it
 constexpr int kSilenceSeconds = 60;   // of a program that prints nothing: it hangs
+constexpr int kRunSeconds = 10;       // of a run that takes a fraction of one: longer, it waits on something
 
 constexpr int kWriting = O_WRONLY | O_CREAT | O_TRUNC;
 
@@ -55,15 +62,41 @@ int exitStatusOf(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal + WTERMSIG(status);
 }
 
+/// The status that waitpid(2) gives once the process has ended, or nothing where it still runs after `most`.
+std::optional<int> waitFor(pid_t process, std::chrono::steady_clock::duration most) {
+    using namespace std::chrono_literals;
+    const auto end = std::chrono::steady_clock::now() + most;
+    for (auto pause = 1ms;; pause = std::min(pause * 2, 50ms)) {
+        int status = 0;
+        const pid_t ended = waitpid(process, &status, WNOHANG);
+        if (ended == process) {
+            return status;
+        }
+        if (ended < 0 && errno != EINTR) {
+            throw std::system_error(errno, std::generic_category(), "waitpid");
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(pause);
+    }
+}
+
 }  // namespace
 
 ProgramRun runBroker(const HostRoot& root, const std::vector<std::string>& arguments, const std::string& input) {
     std::vector<std::string> words{TVQ_BROKER_PROGRAM, "--root", root.directory()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     root.write(kInput, input);
-    int status = 0;
-    waitpid(start(root, std::move(words)), &status, 0);
-    return {exitStatusOf(status), root.read(kOutput), root.read(kErrors)};
+    const auto command = join(words, " ", std::identity());
+    const pid_t process = start(root, std::move(words));
+    if (const auto status = waitFor(process, std::chrono::seconds(kRunSeconds))) {
+        return {exitStatusOf(*status), root.read(kOutput), root.read(kErrors)};
+    }
+    ::kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+    throw std::runtime_error(
+        concat(command, ": still running after ", kRunSeconds, " s, so it was killed: ", root.read(kErrors)));
 }
 
 BrokerProcess::BrokerProcess(const HostRoot& root, const std::vector<std::string>& arguments,

@@ -19,7 +19,8 @@ struct ProgramRun {
     std::vector<Json> json() const { return parseJsonLines(output); }
 };
 
-/// Runs `tvq-broker --root ROOT ARGUMENTS...` to its end.
+/// Runs `tvq-broker --root ROOT ARGUMENTS...` to its end. One that still runs after ten seconds waits on something, as
+/// on a FIFO: it is killed, and that throws.
 ProgramRun runBroker(const HostRoot& root, const std::vector<std::string>& arguments, const std::string& input = {});
 
 /// A `tvq-broker --root ROOT --json ARGUMENTS...` that runs beside the test, which hands it one command at a time: a

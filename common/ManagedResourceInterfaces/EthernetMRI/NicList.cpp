@@ -1,12 +1,10 @@
 // The names of the NICs that have a device node.
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "common/ManagedResourceInterfaces/EthernetMRI/EthernetMRI.h"
 #include "platform/hardware/HostDescription.h"
@@ -16,31 +14,28 @@
 namespace {
 
 constexpr std::string_view kNicListFile = "/opt/tvq/niclist.txt";
+constexpr std::size_t kMostBytes = 1 << 20;  // far more than a line for each NIC of the largest host
+constexpr std::size_t kLongestPiece = 1023;
 constexpr std::string_view kDriverDirectory = "/vmfs/devices/char/vmkdriver/";
 constexpr std::string_view kNicMark = "vmnic";
 
 using Texts = std::vector<std::string>;
 
-/// A longer line than 1023 characters comes in pieces.
+/// As the C library's line reading gave them: a line longer than 1023 characters comes in pieces, and a NUL ends it.
 std::optional<Texts> linesOf(const std::string& path) {
-    // Only a file is read: a FIFO or a device at the path must not stop the caller.
-    TVQ::FileDescriptor opened(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status {};
-    if (!opened || fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    const auto file = TVQ::readSmallFile(AT_FDCWD, path, kMostBytes, TVQ::LinkAtName::Followed);
+    if (!file.read()) {
         return std::nullopt;
     }
-    const auto close = [](std::FILE* reading) { std::fclose(reading); };
-    const std::unique_ptr<std::FILE, decltype(close)> file(fdopen(opened.get(), "r"), close);
-    if (!file) {
-        return std::nullopt;
-    }
-    opened.release();  // the stream closes it
     Texts lines;
-    char line[1024];
-    while (std::fgets(line, sizeof line, file.get()) != nullptr) {
-        lines.emplace_back(line);
+    for (std::string_view rest = file.text; !rest.empty();) {
+        const auto newline = rest.find('\n');
+        const auto line = newline == std::string_view::npos ? rest.size() : newline + 1;
+        const auto piece = rest.substr(0, std::min(line, kLongestPiece));
+        lines.emplace_back(piece.substr(0, piece.find('\0')));
+        rest.remove_prefix(piece.size());
     }
-    return std::ferror(file.get()) == 0 ? std::optional(std::move(lines)) : std::nullopt;
+    return lines;
 }
 
 std::string firstToken(std::string_view line) {
