@@ -147,9 +147,9 @@ void Broker::failDeliveries(bool fail) {
 
 void Broker::holdUpCalls(const CmpiName& method, bool hold) {
     if (hold) {
-        _router->threads().hold(method);
+        _router->heldUpCalls().hold(method);
     } else {
-        _router->threads().release(method);
+        _router->heldUpCalls().release(method);
     }
 }
 
@@ -158,7 +158,7 @@ std::vector<CMPIrc> Broker::cleanUpIdle() {
 }
 
 void Broker::shutdown() {
-    _router->threads().releaseAll();
+    _router->heldUpCalls().releaseAll();
     _router->cleanUp(true);
     _router->unload();
     _router->deliveries().subscribed = false;

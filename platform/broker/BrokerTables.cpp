@@ -100,21 +100,6 @@ Broker::PropertyList propertyListOf(const char** properties) {
     return names;
 }
 
-CMPIContext* prepareAttachThread(const CMPIBroker* broker, const CMPIContext* context) {
-    return answer(nullptr, [&] {
-        const auto provider = callOf(context).provider();
-        return const_cast<CMPIContext*>(routerOf(broker).threads().prepare(provider, valueOf(context)));
-    });
-}
-
-CMPIStatus attachThread(const CMPIBroker* broker, const CMPIContext* context) {
-    return attempt([&] { routerOf(broker).threads().attach(context, routerOf(broker).peakObjectCount()); });
-}
-
-CMPIStatus detachThread(const CMPIBroker* broker, const CMPIContext* context) {
-    return attempt([&] { routerOf(broker).threads().detach(context); });
-}
-
 CMPIStatus deliverIndication(const CMPIBroker* broker, const CMPIContext* context, const char* nameSpace,
                              const CMPIInstance* object) {
     return attempt([&] {
@@ -164,7 +149,7 @@ CMPIData invokeMethod(const CMPIBroker* broker, const CMPIContext* context, cons
             throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "an up-call needs both in and out arguments");
         }
         const auto& target = targetOf(broker, context, path);
-        routerOf(broker).threads().waitWhileHeld(std::string(textOf(method)));
+        routerOf(broker).heldUpCalls().waitWhileHeld(std::string(textOf(method)));
         return offer(routerOf(broker).invoke(target, method, valueOf(in)));
     });
 }
@@ -172,9 +157,6 @@ CMPIData invokeMethod(const CMPIBroker* broker, const CMPIContext* context, cons
 constexpr CMPIBrokerFT kUpCalls = [] {
     CMPIBrokerFT table{};  // with version 0, which some object managers report
     table.brokerName = "tvq-broker";
-    table.prepareAttachThread = prepareAttachThread;
-    table.attachThread = attachThread;
-    table.detachThread = detachThread;
     table.deliverIndication = deliverIndication;
     table.enumerateInstanceNames = enumerateInstanceNames;
     table.getInstance = getInstance;

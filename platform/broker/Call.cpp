@@ -34,9 +34,9 @@ CallObject::~CallObject() {
     --_call->_objectCount;
 }
 
-Call::Call(std::string_view provider, std::atomic<std::size_t>& peakObjectCount, const CMPIContext* threadContext)
+Call::Call(std::string_view provider, std::atomic<std::size_t>& peakObjectCount)
     : _provider(provider), _peakOfAllCalls(peakObjectCount), _outer(innermostCall) {
-    _context = threadContext != nullptr ? threadContext : Objects::make<CMPIContext>({}, this);
+    _context = Objects::make<CMPIContext>({}, this);
     innermostCall = this;
 }
 

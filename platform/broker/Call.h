@@ -28,10 +28,8 @@ private:
 /// One call into a provider, on this thread. An up-call to another provider nests a second one in it.
 class Call {
 public:
-    /// `peakObjectCount` is raised to the most objects that this call holds at once. The call makes a context of its
-    /// own, or takes one that a provider prepared for a thread of its own, which it leaves to its owner.
-    Call(std::string_view provider, std::atomic<std::size_t>& peakObjectCount,
-         const CMPIContext* threadContext = nullptr);
+    /// `peakObjectCount` is raised to the most objects that this call holds at once.
+    Call(std::string_view provider, std::atomic<std::size_t>& peakObjectCount);
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
     ~Call();

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "platform/broker/Deliveries.h"
+#include "platform/broker/HeldUpCalls.h"
 #include "platform/broker/ProviderModule.h"
-#include "platform/broker/Threads.h"
 
 namespace TVQ {
 
@@ -23,7 +23,7 @@ public:
     const Schema& schema() const { return _schema; }
     const CMPIBroker* cmpi() const { return &_cmpi; }
     Deliveries& deliveries() { return _deliveries; }
-    Threads& threads() { return _threads; }
+    HeldUpCalls& heldUpCalls() { return _heldUpCalls; }
     std::atomic<std::size_t>& peakObjectCount() { return _peakObjectCount; }
 
     void enumerateNames(const Path& path, const PathSink& sink);
@@ -59,7 +59,7 @@ private:
     CMPIBroker _cmpi;
     std::map<std::string, ProviderModule> _modules;  // by provider name
     Deliveries _deliveries;
-    Threads _threads;
+    HeldUpCalls _heldUpCalls;
     std::atomic<std::size_t> _peakObjectCount = 0;
 };
 

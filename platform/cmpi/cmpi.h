@@ -134,9 +134,9 @@ struct CMPIBrokerFT {
     unsigned int brokerCapabilities;
     unsigned int brokerVersion;
     const char* brokerName;
-    CMPIContext* (*prepareAttachThread)(const CMPIBroker*, const CMPIContext*);
-    CMPIStatus (*attachThread)(const CMPIBroker*, const CMPIContext*);
-    CMPIStatus (*detachThread)(const CMPIBroker*, const CMPIContext*);
+    const void* prepareAttachThread;
+    const void* attachThread;
+    const void* detachThread;
     CMPIStatus (*deliverIndication)(const CMPIBroker*, const CMPIContext*, const char* nameSpace, const CMPIInstance*);
     CMPIEnumeration* (*enumerateInstanceNames)(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*,
                                                CMPIStatus*);

@@ -73,19 +73,4 @@ bool CmpiMBService::classPathIsA(const CmpiObjectPath& path, const CmpiName& cla
     return _broker->eft->classPathIsA(_broker, classPath, className.c_str(), &status) != 0 && status.rc == CMPI_RC_OK;
 }
 
-CmpiContext CmpiMBService::prepareAttachThread(CmpiContext context) const {
-    const auto prepare = _broker->bft->prepareAttachThread;
-    return prepare != nullptr && _broker->bft->attachThread != nullptr && _broker->bft->detachThread != nullptr
-               ? prepare(_broker, context)
-               : nullptr;
-}
-
-void CmpiMBService::attachThread(CmpiContext context) const {
-    check(_broker->bft->attachThread(_broker, context));
-}
-
-void CmpiMBService::detachThread(CmpiContext context) const {
-    check(_broker->bft->detachThread(_broker, context));
-}
-
 }  // namespace CmpiCpp

@@ -26,13 +26,6 @@ public:
     /// Whether the class of `path` is `className` or extends it. False for a class that the broker does not know.
     bool classPathIsA(const CmpiObjectPath& path, const CmpiName& className) const;
 
-    /// A context for a thread of the provider's own, made during a call from that call's context; null where the
-    /// broker has no threads of providers. The thread attaches it before its first up-call, and detaching it at the end
-    /// releases it.
-    CmpiContext prepareAttachThread(CmpiContext context) const;
-    void attachThread(CmpiContext context) const;
-    void detachThread(CmpiContext context) const;
-
 private:
     CmpiBroker _broker;
 };

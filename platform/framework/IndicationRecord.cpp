@@ -22,7 +22,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kDirectory = "/var/run/tvq";
 constexpr const char* kSuffix = "-indications.json";
 constexpr std::size_t kMostBytes = 4096;  // a note takes some 150
 constexpr int kStartField = 22;           // of /proc/PID/stat, counted from 1
@@ -37,18 +36,6 @@ constexpr const char* kNeitherTakenNorKept = ", so no note there is taken over o
 
 std::string messageOf(int error) {
     return std::generic_category().message(error);
-}
-
-/// The name of the library that holds this code, without "lib" and ".so": its location, as the registration gives it.
-/// Each provider library has its own copy of this code, and so its own file.
-std::string libraryName() {
-    static const char kHere = 0;
-    Dl_info library{};
-    if (dladdr(&kHere, &library) == 0 || library.dli_fname == nullptr) {
-        return {};
-    }
-    const auto name = std::filesystem::path(library.dli_fname).stem().string();
-    return name.starts_with("lib") ? name.substr(3) : name;
 }
 
 /// What the file holds.
@@ -155,23 +142,17 @@ Reading readNote(const std::string& directoryPath, const std::string& name) {
     return found;
 }
 
-/// Creates the draft: never a file that was there, nor one that a link names. What is in the way, as the draft of a
-/// dead process that had the same pid, or a link that another user planted, is removed, itself and not what it names,
-/// and the draft created once more.
-FileDescriptor createDraft(const Logger& logger, int directory, const std::string& draft, const std::string& path) {
-    const auto create = [&] {
-        return FileDescriptor(
-            openat(directory, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    };
-    auto file = create();
-    if (!file && errno == EEXIST && unlinkat(directory, draft.c_str(), 0) == 0) {
-        logger.warn("%s: in the way of the note, so it is removed", path.c_str());
-        file = create();
-    }
-    return file;
-}
-
 }  // namespace
+
+std::string libraryName() {
+    static const char kHere = 0;
+    Dl_info library{};
+    if (dladdr(&kHere, &library) == 0 || library.dli_fname == nullptr) {
+        return {};
+    }
+    const auto name = std::filesystem::path(library.dli_fname).stem().string();
+    return name.starts_with("lib") ? name.substr(3) : name;
+}
 
 std::optional<ProcessStart> ProcessStart::of(pid_t pid) {
     std::string stat;
@@ -197,7 +178,7 @@ std::optional<ProcessStart> ProcessStart::of(pid_t pid) {
     return ProcessStart{pid, started};
 }
 
-IndicationRecord::IndicationRecord(Logger logger) : _logger(std::move(logger)), _directory(hostPath(kDirectory)) {
+IndicationRecord::IndicationRecord(Logger logger) : _logger(std::move(logger)), _directory(hostPath(kNoteDirectory)) {
     if (const auto name = libraryName(); !name.empty()) {
         _name = concat(name, kSuffix);
         _path = concat(_directory, '/', _name);
@@ -286,25 +267,11 @@ bool IndicationRecord::write() {
     return true;
 }
 
-/// In one step, so that a process that dies meanwhile leaves the old note or the new one.
 int IndicationRecord::replaceNote(int directory, pid_t pid, const std::string& text) {
     const auto draft = concat(_name, '.', pid, ".new");
-    auto file = createDraft(_logger, directory, draft, concat(_directory, '/', draft));
-    if (!file) {
-        return errno;
-    }
-    const auto wrote = ::write(file.get(), text.data(), text.size());
-    int error = wrote == static_cast<ssize_t>(text.size()) ? 0 : wrote < 0 ? errno : EIO;
-    if (const int closing = file.close(); error == 0) {
-        error = closing;
-    }
-    if (error == 0 && renameat(directory, draft.c_str(), directory, _name.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        unlinkat(directory, draft.c_str(), 0);
-    }
-    return error;
+    return replaceFileAt(directory, _name, draft, text, [&] {
+        _logger.warn("%s/%s: in the way of the note, so it is removed", _directory.c_str(), draft.c_str());
+    });
 }
 
 void IndicationRecord::report(const std::string& error) {

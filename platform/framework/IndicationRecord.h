@@ -46,6 +46,13 @@ struct ProcessStart {
 ///
 /// A failure to read, write or remove the file is logged, once until the file is written or removed, and never thrown.
 /// Not for concurrent use: its owner orders the calls.
+/// The name of the library that holds this code, without "lib" and ".so": its location, as the registration gives it.
+/// Each provider library has its own copy of this code, and so its own files.
+std::string libraryName();
+
+/// The directory of the providers' notes, under `TVQ_ROOT`.
+constexpr const char* kNoteDirectory = "/var/run/tvq";
+
 /// A process of the provider's that died with indications on, and which this one takes the place of.
 struct Predecessor {
     pid_t pid;

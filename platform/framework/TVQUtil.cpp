@@ -81,16 +81,9 @@ std::uint32_t getEnterpriseNumber() {
     return currentHost()->settings.enterpriseNumber;
 }
 
-void postStatus(const Logger& logger, CmpiCpp::CmpiContext context, const CmpiCpp::CmpiInstance& instance) {
-    const CmpiCpp::CmpiArgs arguments({
-        {"ClassName", instance.getClassName().str()},
-        {"Status", instance.getProperty("GroupOperationalStatus").getArray().elements.at(0)},
-    });
-    try {
-        CmpiCpp::CmpiMBService(getBroker()).invokeMethod(context, getComputerSystemPath(), "PostStatus", arguments);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        logger.warn("could not post the status of %s: %s", instance.getClassName().c_str(), status.str().c_str());
-    }
+void postStatus(StatusFile& file, const CmpiCpp::CmpiInstance& instance) {
+    file.post(instance.getClassName().str(),
+              instance.getProperty("GroupOperationalStatus").getArray().elements.at(0).get<std::uint16_t>());
 }
 
 bool validateVersion(std::string_view version) {

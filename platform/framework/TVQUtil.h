@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cmpicpp/CmpiMBService.h"
+#include "platform/framework/PostedStatus.h"
 #include "platform/hardware/TVQEVFilters.h"
 #include "platform/logger/Logger.h"
 
@@ -32,8 +33,8 @@ std::optional<TVQEVFilters::Interval> TimeIntervalConfigured();
 std::uint32_t getEnterpriseNumber();
 
 /// Posts the first element of the instance's `GroupOperationalStatus`, under its class name, to the host's computer
-/// system. A failure is only logged.
-void postStatus(const Logger& logger, CmpiCpp::CmpiContext context, const CmpiCpp::CmpiInstance& instance);
+/// system, through the provider's status file. A failure is only logged.
+void postStatus(StatusFile& file, const CmpiCpp::CmpiInstance& instance);
 
 /// A version is one or more decimal numbers joined by dots, with or without blanks around it.
 bool validateVersion(std::string_view version);

@@ -117,6 +117,40 @@ struct OwnDirectory {
     }
 };
 
+/// Writes `text` to the file `name` in `directory` in one step, so that a process that dies meanwhile leaves the old
+/// file or the new one: to the draft `draft` first, which is never a file that was there nor one that a link names,
+/// then renamed. What is in the way of the draft, as the draft of a dead process that had the same pid, or a link that
+/// another user planted, is removed, itself and not what it names, and told to `removedInTheWay`. Gives the errno of a
+/// failure, or 0.
+template <class Told>
+int replaceFileAt(int directory, const std::string& name, const std::string& draft, const std::string& text,
+                  Told removedInTheWay) {
+    const auto create = [&] {
+        return FileDescriptor(
+            openat(directory, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    };
+    auto file = create();
+    if (!file && errno == EEXIST && unlinkat(directory, draft.c_str(), 0) == 0) {
+        removedInTheWay();
+        file = create();
+    }
+    if (!file) {
+        return errno;
+    }
+    const auto wrote = ::write(file.get(), text.data(), text.size());
+    int error = wrote == static_cast<ssize_t>(text.size()) ? 0 : wrote < 0 ? errno : EIO;
+    if (const int closing = file.close(); error == 0) {
+        error = closing;
+    }
+    if (error == 0 && renameat(directory, draft.c_str(), directory, name.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        unlinkat(directory, draft.c_str(), 0);
+    }
+    return error;
+}
+
 /// Whether `readSmallFile` follows a link at the name that it is given. Links among the directories above it are
 /// always followed.
 enum class LinkAtName { Refused, Followed };

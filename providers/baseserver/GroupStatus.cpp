@@ -59,8 +59,10 @@ void GroupStatus::post(const std::string& className, std::uint16_t status) {
 }
 
 PostedStatuses GroupStatus::posted() const {
+    auto posted = _files.read();
     const std::lock_guard lock(_groupStatusMutex);
-    return _posted;
+    posted.insert(_posted.begin(), _posted.end());  // what the files hold wins
+    return posted;
 }
 
 void AddOpStatusInstanceResult::returnInstance(CmpiCpp::CmpiInstance instance) {

@@ -6,17 +6,16 @@
 #include <string>
 
 #include "platform/cmpicpp/CmpiProvider.h"
+#include "platform/framework/PostedStatus.h"
 #include "platform/logger/Logger.h"
 
 namespace TVQ {
 
-/// The last `OperationalStatus` of each reporting class. A class that stops posting keeps its last.
-using PostedStatuses = std::map<std::string, std::uint16_t>;
-
-/// Any thread may use it.
+/// The last `OperationalStatus` of each reporting class: posted through "PostStatus", or in a provider's status file,
+/// which wins. A class that stops posting keeps its last. Any thread may use it.
 class GroupStatus {
 public:
-    explicit GroupStatus(const Logger& logger) : _logger(logger) {}
+    explicit GroupStatus(const Logger& logger) : _logger(logger), _files(logger) {}
 
     void post(const std::string& className, std::uint16_t status);
     PostedStatuses posted() const;
@@ -25,6 +24,7 @@ private:
     const Logger& _logger;
     mutable std::mutex _groupStatusMutex;
     PostedStatuses _posted;
+    mutable PostedStatusFiles _files;
 };
 
 /// Passes instances on, with the group status added to those of the computer system.

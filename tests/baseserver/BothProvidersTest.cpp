@@ -1,9 +1,11 @@
-#include <chrono>
-#include <future>
-#include <thread>
+#include <sys/stat.h>
 
-#include "platform/framework/StatusPoster.h"
+#include <chrono>
+#include <filesystem>
+#include <future>
+
 #include "platform/util/Text.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/ProviderTest.h"
 
 namespace TVQ::Testing {
@@ -12,7 +14,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::MatchesRegex;
 
 using BothProviders = ProviderTest;
 
@@ -32,57 +33,58 @@ TEST_F(BothProviders, TheComputerSystemFollowsTheStorage) {
     EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2, 2], "Status": "OK"})"_json));
 }
 
-/// The base server's process hangs, or died during the post, so that "PostStatus" gets no answer.
-TEST_F(BothProviders, ABaseServerThatDoesNotAnswerTheStatusPostHoldsUpNoRound) {
+/// The base server's process hangs, or died during a call, so that its "PostStatus" gets no answer: the storage
+/// provider's rounds go on, and the computer system shows their status once the base server answers again.
+TEST_F(BothProviders, ABaseServerThatDoesNotAnswerHoldsUpNoRound) {
     using namespace std::chrono_literals;
     auto& volumeStatus = host.description["Controllers"][0]["LogicalDisks"][0]["Status"];
-    const auto serverStatus = [this] { return only("TVQ_ComputerSystem"); };
-    const auto ok = HasProperties(R"({"OperationalStatus": [2, 2]})"_json);
     work();
     broker().subscribe();
-    ASSERT_THAT(serverStatus(), ok);
-    LogCapture log;
     broker().holdUpCalls("PostStatus");
-    // A round that waits for ever would hang the test: it is released before the test fails.
-    const auto roundWithin = [&](std::chrono::seconds limit) {
-        auto round = std::async(std::launch::async, [&] { return work(); });
-        if (round.wait_for(limit) != std::future_status::ready) {
+    LogCapture log;
+    // A round that waits for ever would hang the test: the calls are answered again before it fails.
+    const auto round = [&] {
+        auto working = std::async(std::launch::async, [&] { return work(); });
+        if (working.wait_for(20s) != std::future_status::ready) {
             broker().holdUpCalls("PostStatus", false);
-            ADD_FAILURE() << "a round waited for the status post more than " << limit.count() << " s";
+            ADD_FAILURE() << "a round waited for the base server";
         }
-        return round.get();
+        return working.get();
     };
-    const auto waitingLine = concat(
-        "[warn] TVQVelora: the base server has not answered the post of the status of "
-        "TVQ_VXStorageSpecificCollection in ",
-        StatusPoster::kAnswerWithin.count(), " s, so no status is posted until it answers; the rounds go on");
 
     volumeStatus = 3;  // failed
-    EXPECT_THAT(roundWithin(StatusPoster::kAnswerWithin + 10s),
-                Contains(HasProperties({{"Summary", "Logical drive failed"}})));
-    EXPECT_THAT(log.take(), ElementsAre(waitingLine));
-    EXPECT_THAT(serverStatus(), ok);
-
-    // The post still waits, so the next round neither waits nor posts.
+    EXPECT_THAT(round(), Contains(HasProperties({{"Summary", "Logical drive failed"}})));
+    EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [6, 6]})"_json));
     volumeStatus = 2;
-    EXPECT_THAT(roundWithin(StatusPoster::kAnswerWithin - 1s),
-                Contains(HasProperties({{"Summary", "Logical drive OK"}})));
+    EXPECT_THAT(round(), Contains(HasProperties({{"Summary", "Logical drive OK"}})));
+    EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2, 2]})"_json));
     EXPECT_THAT(log.take(), IsEmpty());
+}
 
-    broker().holdUpCalls("PostStatus", false);
-    std::vector<std::string> lines;
-    for (auto waited = 0ms; lines.empty() && waited < 10s; waited += 50ms) {
-        std::this_thread::sleep_for(50ms);
-        lines = log.take();
-    }
-    EXPECT_THAT(lines, ElementsAre(MatchesRegex("\\[warn\\] TVQVelora: the post of the status of "
-                                                "TVQ_VXStorageSpecificCollection returned after [0-9]+ s, so the next "
-                                                "round posts again")));
-    EXPECT_THAT(serverStatus(), HasProperties(R"({"OperationalStatus": [6, 6]})"_json)) << "the post that waited";
-
-    work();
-    EXPECT_THAT(serverStatus(), ok);
-    EXPECT_THAT(log.take(), IsEmpty());
+/// The storage status reaches the base server in a file beside the notes, which another user may try to plant.
+TEST_F(BothProviders, WhatLiesAtTheStatusFileIsNeitherFollowedNorWaitedFor) {
+    const auto file = host.path("/var/run/tvq/tvqvelora-status.json");
+    const auto target = host.path("/etc/target");
+    host.write("/etc/target", "untouched");
+    std::filesystem::create_directories(file.parent_path());
+    const auto planted = [&](const char* what, const char* problem) {
+        SCOPED_TRACE(what);
+        runWithoutWaitingOn(file, [&] {
+            LogCapture log;
+            EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json));
+            EXPECT_THAT(log.take(), ElementsAre(concat("[error] TVQBaseServer: ", file.string(), ": ", problem,
+                                                       ", so its statuses are not shown")));
+            work();
+            EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2, 2]})"_json));
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        });
+        EXPECT_EQ(host.read("/etc/target"), "untouched");
+        restart();
+    };
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    planted("a FIFO", "not a regular file");
+    std::filesystem::create_symlink(target, file);
+    planted("a link", "a link, which is not followed");
 }
 
 TEST_F(BothProviders, AssociatorsCrossFromAnArraySystemToTheComputerSystemAndBack) {

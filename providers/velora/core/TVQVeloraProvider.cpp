@@ -9,7 +9,7 @@ namespace TVQ {
 TVQVeloraProvider::TVQVeloraProvider(CmpiCpp::CmpiBroker broker, const Logger& logger)
     : CmpiManagedInstanceProvider(broker, logger, SharedPaths::ServeFirst),
       _heartbeatEnabled(TVQUtil::HeartBeatIndicationsEnabled()),
-      _statusPoster(broker, _logger) {
+      _statusFile(_logger) {
     _logger.info("cxtor()");
     _internalVXControllerMRA = internalVeloraControllerMRAFactory();
     _model = _cmpiManagedInstanceFactory(_logger, *_internalVXControllerMRA, _instanceCollection);
@@ -45,7 +45,7 @@ void TVQVeloraProvider::_backgroundWorker(CmpiContext context) {
     }
     try {
         if (const auto consolidatedStatus = followHardware(context)) {
-            _statusPoster.post(context, *consolidatedStatus);
+            TVQUtil::postStatus(_statusFile, *consolidatedStatus);
         }
     } catch (...) {
         _logger.info("caught exception in manageDynamic");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/framework/CmpiManagedInstanceProvider.h"
-#include "platform/framework/StatusPoster.h"
+#include "platform/framework/PostedStatus.h"
 #include "platform/hardware/TVQPhysloc.h"
 #include "providers/velora/core/ControllerObjects.h"
 
@@ -30,8 +30,7 @@ private:
 
     /// Keeps whole runs apart, or an earlier run could post its status after a later one. Taken before `Access`.
     std::mutex _workerMutex;
-    /// Last, so that it ends first: it waits for a post in flight.
-    StatusPoster _statusPoster;
+    StatusFile _statusFile;  // only with `_workerMutex`
 };
 
 }  // namespace TVQ

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "platform/logger/Logger.h"
+
+namespace TVQ {
+
+/// The last status of each class that a provider reports to the base server.
+using PostedStatuses = std::map<std::string, std::uint16_t>;
+
+/// The statuses that a provider posts to the base server, kept in a file of the provider library's own in the notes'
+/// directory, `$TVQ_ROOT/var/run/tvq/LIBRARY-status.json`, which the base server reads whenever it shows the computer
+/// system. They do not go through the object manager: an up-call to a base server whose process hangs, or died during
+/// the call, gets no answer, and an object manager that makes one up-call of a process at a time, as SFCB does, would
+/// hold up every later alert of the poster's process behind it.
+///
+/// The file is written in one step, only in a directory of the provider's own user that nobody else may write, and
+/// never through a link; a failure is logged as an error once until a post succeeds, and never thrown.
+class StatusFile {
+public:
+    explicit StatusFile(Logger logger);
+    StatusFile(const StatusFile&) = delete;
+    StatusFile& operator=(const StatusFile&) = delete;
+    /// Removes the file: the statuses of a released provider must not outlive it.
+    ~StatusFile();
+
+    /// Keeps `status` as that of `className`, beside the others that this provider has posted.
+    void post(const std::string& className, std::uint16_t status);
+
+private:
+    void report(const std::string& error);
+
+    Logger _logger;
+    std::string _directory;
+    std::string _name;
+    PostedStatuses _posted;
+    std::string _reported;
+};
+
+/// The statuses in the files of every provider library, written since the boot. Any thread may use it.
+class PostedStatusFiles {
+public:
+    explicit PostedStatusFiles(Logger logger);
+
+    /// A file that cannot be read, or holds no statuses, is left out, and logged once until it is read again.
+    PostedStatuses read();
+
+private:
+    Logger _logger;
+    std::string _directory;
+    std::mutex _mutex;
+    std::set<std::string> _reported;
+};
+
+}  // namespace TVQ
