@@ -241,7 +241,7 @@ TEST_F(ServerAlerts, NoHardwareLogIsWrittenInADirectoryThatAnotherUserMayWriteIn
                                 "[error] TVQBaseServer: failed to set Host Name in MP!"));
     }
     if (!skipped.empty()) {
-        GTEST_SKIP() << "only root can give a file to another user, so these did not run: "
+        GTEST_SKIP() << "only root can give a directory or a file to another user, so these did not run: "
                      << join(skipped, ", ", [](const std::string& name) { return name; });
     }
 }
