@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 #include "platform/framework/TVQUtil.h"
@@ -29,6 +31,19 @@ constexpr Row<ShutdownCause, BaseServerEvent> kShutdownEvents[] = {
     {ShutdownCause::FanFailure, BaseServerEvent::FanShutdown},
     {ShutdownCause::PowerLoss, BaseServerEvent::PowerLoss},
 };
+
+/// Created, never opened where something lies already: a link there is not followed, nor a FIFO waited for. Nothing
+/// where a marker is there, if only through a link, as the boot has been announced; else the marker, or no descriptor
+/// where none could be created.
+std::optional<FileDescriptor> createBootMarker() {
+    const auto path = hostPath(kBootMarkerFile);
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    FileDescriptor file(open(path.c_str(), kFlags, 0644));
+    if (std::error_code unreadable; !file && errno == EEXIST && std::filesystem::exists(path, unreadable)) {
+        return std::nullopt;
+    }
+    return file;
+}
 
 std::uint8_t daysAtStart(const Logger& logger) {
     std::uint8_t days = 0;
@@ -87,20 +102,18 @@ void Worker::run(CmpiCpp::CmpiContext context, const BootReport& boot) {
 void Worker::_announceLoad(const Send& send, const BootReport& boot) {
     if (TVQPhysloc::isStormwing()) {
         _logger.info("IN GALE Section");
-        if (std::error_code unreadable; !std::filesystem::exists(hostPath(kBootMarkerFile), unreadable)) {
+        // The marker that is created decides, so that of two processes that load at once only one announces the boot.
+        if (auto marker = createBootMarker()) {
             send(BaseServerEvent::BootCompleted);
             ComputerSystemMRAx86::_update_os_status();
-            _writeBootMarker(boot.lastBootUpTime);
+            _writeBootMarker(std::move(*marker), boot.lastBootUpTime);
         }
     }
     send(BaseServerEvent::ProviderLoaded);
 }
 
-void Worker::_writeBootMarker(const std::string& lastBootUpTime) const {
+void Worker::_writeBootMarker(FileDescriptor file, const std::string& lastBootUpTime) const {
     const auto content = kBootMarkerNotice + lastBootUpTime;
-    // Created, never opened where something lies already: a link there is not followed, nor a FIFO waited for.
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    FileDescriptor file(open(hostPath(kBootMarkerFile).c_str(), kFlags, 0644));
     if (!file) {
         _logger.info("Error opening File %s", kBootMarkerFile);
         return;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/util/File.h"
 #include "providers/baseserver/IntervalAlert.h"
 #include "providers/baseserver/TVQ_BaseServerIndication.h"
 
@@ -31,7 +32,7 @@ private:
     using Send = std::function<void(BaseServerEvent)>;
 
     void _announceLoad(const Send& send, const BootReport& boot);
-    void _writeBootMarker(const std::string& lastBootUpTime) const;
+    void _writeBootMarker(FileDescriptor file, const std::string& lastBootUpTime) const;
     void _sendIntervalAlert(const Send& send);
     void _reportLastStart(const Send& send, const BootReport& boot);
     void _sendTestAlerts(const Send& send);

@@ -165,6 +165,14 @@ TEST_F(ServerAlerts, AMarkerIsNeverWrittenThroughALink) {
     EXPECT_FALSE(std::filesystem::exists(host.path("/elsewhere")));
 }
 
+// Whoever created the marker, as another process that loaded at the same time, has announced the boot.
+TEST_F(ServerAlerts, AMarkerThatIsThereAlreadyStaysAsItIs) {
+    useBlades();
+    host.write(kMarker, "kept\n");
+    EXPECT_EQ(eventsOf(firstRun()), Events{1});
+    EXPECT_EQ(host.read(kMarker), "kept\n");
+}
+
 // What lies at the hardware logs' directory, beside a management processor's log that another user put there.
 
 constexpr const char* kLogDirectory = "/var/log/tvq";
@@ -233,7 +241,7 @@ TEST_F(ServerAlerts, NoHardwareLogIsWrittenInADirectoryThatAnotherUserMayWriteIn
                                 "[error] TVQBaseServer: failed to set Host Name in MP!"));
     }
     if (!skipped.empty()) {
-        GTEST_SKIP() << "only root can give a file to another user, so these did not run: "
+        GTEST_SKIP() << "only root can give a directory or a file to another user, so these did not run: "
                      << join(skipped, ", ", [](const std::string& name) { return name; });
     }
 }

@@ -1,8 +1,15 @@
 #include "tests/support/Program.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/util/File.h"
 #include "platform/util/Text.h"
 
 namespace TVQ::Testing {
@@ -150,11 +157,27 @@ TEST(ProgramTest, NothingAtTheHostsPathsStopsACommand) {
         run = runPast(host, HostRoot::kDescriptionFile, {"--json", "dump"});
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_THAT(run.errors, HasSubstr("host.json: not a regular file"));
+
+        // Sparse: the bound, not the disk, keeps it from being read.
+        std::filesystem::remove(host.path(HostRoot::kDescriptionFile));
+        host.write(HostRoot::kDescriptionFile, "");
+        std::filesystem::resize_file(host.path(HostRoot::kDescriptionFile), (std::uintmax_t{64} << 20) + 1);
+        run = runPast(host, HostRoot::kDescriptionFile, {"--json", "dump"});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_THAT(run.errors, HasSubstr("host.json: larger than 67108864 bytes"));
     }
     {
         const HostRoot host;
         fifoAt(host, kLog);
+        std::filesystem::permissions(host.path(kLog).parent_path(), std::filesystem::perms(0755));  // as made
         EXPECT_EQ(outlineOf(runPast(host, kLog, {"--json", "work"})), "return return 0");
+        // With a reader the FIFO opens, so that only the check of what was opened keeps the line from it.
+        const FileDescriptor reader(open(host.path(kLog).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(outlineOf(runPast(host, kLog, {"--json", "work"})), "return return 0");
+        char block[4096];
+        const auto got = read(reader.get(), block, sizeof block);
+        EXPECT_EQ(std::string(block, static_cast<std::size_t>(std::max<ssize_t>(got, 0))), "");
 
         host.write("/elsewhere", "kept\n");
         linkAt(host, kLog, host.path("/elsewhere"));

@@ -151,6 +151,14 @@ void killedInAnotherBoot(const HostRoot& host, BrokerProcess& first) {
     writeNotes(host, noteOf(first.pid(), started, kAnotherBoot));
 }
 
+/// Its note, which the test writes again, is of another process group than the new one's: of a process that led a
+/// group of its own, as an agent of the other object manager does.
+void killedInAnotherGroup(const HostRoot& host, BrokerProcess& first) {
+    const auto started = startOf(first.pid());
+    killed(host, first);
+    writeNotes(host, noteOf(first.pid(), started, thisBoot(), first.pid()));
+}
+
 /// Its note names its pid with another start: that of a process that had the pid before it, and has ended.
 void stillRunningWithItsPidUsedAgain(const HostRoot& host, BrokerProcess& first) {
     writeNotes(host, noteOf(first.pid(), startOf(first.pid()) + 1));
@@ -273,6 +281,7 @@ TEST(LoadedAgainTest, TakesOverTheIndicationsOfADeadProcessOfTheSameObjectManage
         {"stopped", stopped, {}, {"--subscribed"}, {"work"}, LeftAlone},
         {"unsubscribed, then killed", unsubscribedThenKilled, {}, {"--subscribed"}, {"work"}, LeftAlone},
         {"killed in another boot", killedInAnotherBoot, {}, {"--subscribed"}, {"work"}, LeftAlone},
+        {"killed in another process group", killedInAnotherGroup, {}, {"--subscribed"}, {"work"}, LeftAlone},
         {"killed, and the object manager started again", killed, kAnotherParent, {"--subscribed"}, {"work"}, LeftAlone},
         {"killed, and the new one in a session of its own", killed, {kSetsid}, {"--subscribed"}, {"work"}, LeftAlone},
         {"killed, and the new one a job", killed, kJob, {"--subscribed"}, {"work"}, LeftAlone},
