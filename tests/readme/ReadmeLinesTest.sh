@@ -6,41 +6,29 @@
 #
 # usage: ReadmeLinesTest.sh README CASE
 #   CASE  hanging-calls | sfcb-stop | start-twice | stale-pid-file | restart-twice | host-untouched
-#         host-untouched runs sfcb-stop as another user, in a user and mount namespace but on the host's processes, with
-#         an environment that asks for no namespace, and checks that an sfcbd of the host outlives it.
+#         host-untouched starts this script from a stand-in for the host, a PID namespace whose first process runs an
+#         sfcbd beside it, and checks that this sfcbd outlives the lines that the script runs from there.
 # Exits 77 (skipped) where no namespace can be made.
 set -euo pipefail
 
-# Runs a command as a user that the host's own processes do not run as.
-as_another_user=()
-((EUID == 0)) && as_another_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-
 if ((BASHPID != 1)); then
-    if [[ ${2-} == host-untouched ]]; then
-        if ! "${as_another_user[@]}" unshare --user --map-root-user --mount true 2>/dev/null; then
-            echo "SKIPPED: no user namespace can be made here" >&2
-            exit 77
-        fi
-        decoys=$(mktemp -d)
-        trap 'rm -rf "$decoys"' EXIT
-        chmod 755 "$decoys"
-        cp "$(command -v sleep)" "$decoys/sfcbd"
-        # The decoy shares the lines' user namespace, so that they could see it and signal it.
-        "${as_another_user[@]}" env TVQ_LINES_INSIDE=1 unshare --user --map-root-user --mount --propagation private \
-            "$BASH" -c '"$1/sfcbd" 1000 &
-                status=0
-                "$BASH" "$2" "$3" sfcb-stop || status=$?
-                kill -0 $! || { echo "FAILED: the lines ended an sfcbd of the host" >&2 && exit 1; }
-                kill $!
-                exit "$status"' sh "$decoys" "$0" "$1"
-        echo "host-untouched: passed"
-        exit 0
-    fi
     namespace=(--pid --fork --mount --propagation private --mount-proc)
     ((EUID == 0)) || namespace=(--user --map-root-user "${namespace[@]}")
     if ! unshare "${namespace[@]}" true 2>/dev/null; then
         echo "SKIPPED: no PID namespace can be made here" >&2
         exit 77
+    fi
+    if [[ ${2-} == host-untouched && -z ${TVQ_HOST_STANDIN-} ]]; then
+        decoy=$(mktemp -d)
+        trap 'rm -rf "$decoy"' EXIT
+        cp "$(command -v sleep)" "$decoy/sfcbd"
+        unshare "${namespace[@]}" env TVQ_HOST_STANDIN=1 "$BASH" -c '
+            "$1/sfcbd" 1000 &
+            status=0
+            "$BASH" "$2" "$3" host-untouched || status=$?
+            kill -0 $! 2>/dev/null || { echo "FAILED: the lines ended the sfcbd of the host" >&2 && exit 1; }
+            exit "$status"' sh "$decoy" "$0" "$1"
+        exit 0
     fi
     exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
 fi
@@ -105,9 +93,11 @@ chmod +x "$standin/bin/sfcbd" "$standin/bin/wbemcli"
 
 loop_line=$(block "Having the providers work" 1)
 stop_line=$(block "Having the providers work" 3)
+sfcb_start=$(block SFCB 2 | sed 1d)
 sfcb_stop_line=$(block SFCB 4)
 sfcb_restart=$(block "Changing the host description" 1)
-[[ $loop_line == *wbemcli* && $sfcb_restart == *sfcbd* && $sfcb_stop_line == *sfcbd* ]] ||
+[[ $loop_line == *wbemcli* && $stop_line == *tvq-work.pid* && $sfcb_start == *'setsid sfcbd'* &&
+    $sfcb_stop_line == *sfcbd* && $sfcb_restart == *sfcbd* ]] ||
     fail "the README's blocks are not where this test looks for them"
 
 # The process groups of the loops that run: those of the shells whose command is a loop's.
@@ -168,6 +158,12 @@ sfcb_mains() {
     done
 }
 
+start_sfcb() {
+    bash -c "$sfcb_start"
+    all_up() { (($(sfcbds -c) == 4)); }
+    until_within 10 all_up || fail "the stand-in sfcbd did not start"
+}
+
 # What is left of the loop's calls: the hanging client, its `timeout`, and any process with the loop's lock file open.
 calls_left() {
     pgrep -f '^sleep 1000' || true
@@ -211,11 +207,6 @@ sfcb-stop)
     unshare --pid --fork "$standin/container/sfcbd" 1000 &
     until_within 10 pgrep -P $! -x sfcbd >/dev/null || fail "the container's sfcbd did not start"
     decoy_contained=$(pgrep -P $! -x sfcbd)
-    start_sfcb() {
-        bash -c "TVQ_ROOT=/srv/tvq setsid sfcbd </dev/null >>/var/log/tvq-providers.log 2>&1 &"
-        all_up() { (($(sfcbds -c) == 4)); }
-        until_within 10 all_up || fail "the stand-in sfcbd did not start"
-    }
     # stop STATE: the stop line ends SFCB within its bound (3 s here) and some grace, and nothing else.
     stop() {
         local started=$SECONDS output
@@ -271,7 +262,7 @@ stale-pid-file)
     [[ $(pgrep -c -g "$others") == 2 ]] || fail "the loop's start or stop signalled process group $others"
     ;;
 restart-twice)
-    bash -c "TVQ_ROOT=/srv/tvq setsid sfcbd </dev/null >>/var/log/tvq-providers.log 2>&1 &"
+    bash -c "$sfcb_start"
     start_terminal
     paste "$loop_line"
     paste "$sfcb_restart"$'\n'"$sfcb_restart"
@@ -282,6 +273,14 @@ restart-twice)
     paste "$sfcb_restart"
     expect_one_loop "the restart block with SFCB's first process gone"
     [[ $(sfcb_mains | wc -l) == 1 ]] || fail "the restart block with SFCB's first process gone left no single SFCB"
+    ;;
+host-untouched)
+    # Run from the stand-in for the host (above): SFCB's stop lines, given where no SFCB of this namespace runs, and
+    # then where one does, end only this namespace's.
+    bash -c "$sfcb_stop_line"
+    start_sfcb
+    bash -c "$sfcb_stop_line"
+    ! sfcbds >/dev/null || fail "the stop left sfcbd processes: $(sfcbds | xargs)"
     ;;
 *)
     echo "unknown case $case" >&2
