@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Runs the README's own lines for the work loop and for stopping and restarting SFCB, as printed but with their waits
-# shortened, against stand-ins for sfcbd and wbemcli, as the first process of a PID namespace of its own with mounts of
-# its own: the lines signal processes by name and by group, and there they can reach none of the host's. /run and
-# /var/log are empty there, so the lines' own paths are used as printed.
+# Runs the README's own lines for the work loop and for stopping and restarting the object managers, as printed but
+# with their waits shortened, against stand-ins for sfcbd, wbemcli and cimcli, as the first process of a PID namespace of
+# its own with mounts of its own: the lines signal processes by name and by group, and there they can reach none of the
+# host's. /run and /var/log are empty there, so the lines' own paths are used as printed.
 #
 # usage: ReadmeLinesTest.sh README CASE
-#   CASE  hanging-calls | sfcb-stop | start-twice | stale-pid-file | restart-twice | host-untouched
+#   CASE  hanging-calls | hanging-calls-openpegasus | sfcb-stop | start-twice | stale-pid-file | restart-twice | copies |
+#         host-untouched
 #         host-untouched starts this script from a stand-in for the host, a PID namespace whose first process runs an
 #         sfcbd beside it, and checks that this sfcbd outlives the lines that the script runs from there.
 # Exits 77 (skipped) where no namespace can be made.
@@ -53,19 +54,28 @@ fail() {
     exit 1
 }
 
-# block SECTION N: the Nth code block under the README's heading "### SECTION", with its waits shortened; a call's
-# limit to 2 s, or to $call_limit.
-block() {
+# raw SECTION N: the Nth code block under the README's heading "### SECTION", as printed.
+raw() {
     local text
     text=$(awk -v section="### $1" -v n="$2" '
         /^#/ { inside = ($0 == section) }
         inside && /^```/ { if (fenced) { fenced = 0; if (++seen == n) exit } else fenced = 1; next }
         inside && fenced && seen == n - 1 { print }' "$readme")
     [[ -n $text ]] || fail "no code block $2 under \"### $1\""
+    printf '%s\n' "$text"
+}
+
+# block SECTION N: the same with its waits shortened; a call's limit to 2 s, or to $call_limit, and the time that it
+# is given after that limit to 1 s.
+block() {
+    local text
+    text=$(raw "$@")
     text=${text//sleep 15/sleep 3}
     text=${text//sleep 30/sleep 1}
-    text=${text//timeout 30 /timeout 3 }
-    text=${text//-k 5 60 /-k 1 ${call_limit-2} }
+    text=${text//timeout 30 /timeout 5 }
+    text=${text//-k 5 /-k 1 }
+    text=${text// 60 wbemcli / ${call_limit-2} wbemcli }
+    text=${text// 60 cimcli / ${call_limit-2} cimcli }
     printf '%s\n' "$text"
 }
 
@@ -82,22 +92,32 @@ trap 'echo "$$ stopped by SIGTERM" >>"$STANDIN/sfcbd.log"; kill -USR1 "${helpers
 echo "$$ started" >>"$STANDIN/sfcbd.log"
 while :; do sleep 0.1 & wait $!; done
 EOF
-# SFCB's client: answers as SFCB's does, or, while $STANDIN/hang exists, never.
+# The object managers' clients: each answers as its own does, or, while $STANDIN/hang says so, never: one that a
+# SIGTERM ends, or one that ignores it.
 cat >"$standin/bin/wbemcli" <<'EOF'
 #!/bin/bash
-[[ -e $STANDIN/hang ]] && exec sleep 1000
-url=$2
-echo "${url#http://} $3: 0"
+case $(cat "$STANDIN/hang" 2>/dev/null) in
+hang) exec sleep 1000 ;;
+hang-past-sigterm) trap '' TERM && exec sleep 1000 ;;
+esac
+if [[ ${0##*/} == wbemcli ]]; then
+    url=$2
+    echo "${url#http://} $3: 0"
+else
+    echo "Return Value= 0"
+fi
 EOF
-chmod +x "$standin/bin/sfcbd" "$standin/bin/wbemcli"
+cp "$standin/bin/wbemcli" "$standin/bin/cimcli"
+chmod +x "$standin"/bin/*
 
 loop_line=$(block "Having the providers work" 1)
+pegasus_loop=$(block "Having the providers work" 2)
 stop_line=$(block "Having the providers work" 3)
 sfcb_start=$(block SFCB 2 | sed 1d)
 sfcb_stop_line=$(block SFCB 4)
 sfcb_restart=$(block "Changing the host description" 1)
-[[ $loop_line == *wbemcli* && $stop_line == *tvq-work.pid* && $sfcb_start == *'setsid sfcbd'* &&
-    $sfcb_stop_line == *sfcbd* && $sfcb_restart == *sfcbd* ]] ||
+[[ $loop_line == *wbemcli* && $pegasus_loop == *cimcli* && $stop_line == *tvq-work.pid* &&
+    $sfcb_start == *'setsid sfcbd'* && $sfcb_stop_line == *sfcbd* && $sfcb_restart == *sfcbd* ]] ||
     fail "the README's blocks are not where this test looks for them"
 
 # The process groups of the loops that run: those of the shells whose command is a loop's.
@@ -172,28 +192,34 @@ calls_left() {
 }
 
 case $case in
-hanging-calls)
-    # A call that never answers ends with a line that names it, and the rounds go on.
-    touch "$standin/hang"
-    started=$(date +%s%N)
-    bash -c "$loop_line"
-    (($(date +%s%N) - started < 2000000000)) || fail "the start waited for the loop's first round"
-    no_answer() { grep -v ': 0$' /var/log/tvq-work.log | grep -q "TVQ_AutoStart$1"; }
-    until_within 20 no_answer Velora || fail "no line names the storage provider's call that got no answer"
-    until_within 20 no_answer BaseServer || fail "no line names the base server's call that got no answer"
-    rm "$standin/hang"
-    answered() { grep -q 'TVQ_AutoStartBaseServer.* 0$' /var/log/tvq-work.log; }
-    until_within 20 answered || fail "the rounds did not go on after a call that got no answer"
-    bash -c "$stop_line"
-    expect_no_loop "after the stop"
-    # The stop ends a call in flight with the loop, long before the call's own limit would.
-    touch "$standin/hang"
-    bash -c "$(call_limit=60 block "Having the providers work" 1)"
-    until_within 20 pgrep -f '^sleep 1000' >/dev/null || fail "no call hung"
-    bash -c "$stop_line"
+hanging-calls | hanging-calls-openpegasus)
+    # A call that never answers, whether SIGTERM ends it or not, ends with a line that names it, and the rounds go on.
+    loop=1 answer=' PerformWork: 0$'
+    [[ $case == hanging-calls ]] || loop=2 answer='^Return Value= 0$'
+    no_answer() { grep -qx "TVQ_AutoStart$1 PerformWork: no answer in 60 s" /var/log/tvq-work.log; }
+    answered() { grep -q "$answer" /var/log/tvq-work.log; }
     no_call() { [[ -z $(calls_left) ]]; }
-    until_within 5 no_call || fail "the stop left processes of the call in flight: $(calls_left | xargs)"
-    expect_no_loop "after the stop during a call"
+    for hang in hang hang-past-sigterm; do
+        echo "$hang" >"$standin/hang"
+        rm -f /var/log/tvq-work.log
+        started=$(date +%s%N)
+        bash -c "$(block "Having the providers work" $loop)"
+        (($(date +%s%N) - started < 2000000000)) || fail "$hang: the start waited for the loop's first round"
+        until_within 20 no_answer Velora || fail "$hang: no line names the storage provider's call that got no answer"
+        until_within 20 no_answer BaseServer || fail "$hang: no line names the base server's call that got no answer"
+        rm "$standin/hang"
+        until_within 20 answered || fail "$hang: the rounds did not go on after a call that got no answer"
+        bash -c "$stop_line"
+        expect_no_loop "$hang: after the stop"
+        # The stop ends a call in flight with the loop, long before the call's own limit would.
+        echo "$hang" >"$standin/hang"
+        bash -c "$(call_limit=60 block "Having the providers work" $loop)"
+        until_within 20 pgrep -f '^sleep 1000' >/dev/null || fail "$hang: no call hung"
+        bash -c "$stop_line"
+        until_within 5 no_call || fail "$hang: the stop left processes of the call in flight: $(calls_left | xargs)"
+        expect_no_loop "$hang: after the stop during a call"
+        rm "$standin/hang"
+    done
     ;;
 sfcb-stop)
     # Decoys, whose names only resemble SFCB's, and an sfcbd of a container on the host, must outlive every stop.
@@ -207,28 +233,32 @@ sfcb-stop)
     unshare --pid --fork "$standin/container/sfcbd" 1000 &
     until_within 10 pgrep -P $! -x sfcbd >/dev/null || fail "the container's sfcbd did not start"
     decoy_contained=$(pgrep -P $! -x sfcbd)
-    # stop STATE: the stop line ends SFCB within its bound (3 s here) and some grace, and nothing else.
+    # stop STATE SECONDS: the stop line ends SFCB in less than SECONDS, and nothing else.
     stop() {
-        local started=$SECONDS output
+        local started output took
+        started=$(date +%s%N)
         output=$(timeout 20 bash -c "$sfcb_stop_line" 2>&1) || true
         no_sfcb() { ! sfcbds >/dev/null; }
         until_within 2 no_sfcb || fail "$1: sfcbd processes are left: $(sfcbds | xargs)"
-        ((SECONDS - started <= 6)) || fail "$1: the stop took $((SECONDS - started)) s"
+        took=$((($(date +%s%N) - started) / 1000000))
+        ((took < $2 * 1000)) || fail "$1: the stop took $took ms, not less than $2 s"
         kill -0 "$decoy" "$decoy_argv" || fail "$1: the stop ended a process that is not SFCB's"
         kill -0 "$decoy_contained" || fail "$1: the stop ended the sfcbd of a container"
         [[ -z $output || $1 != "not running" ]] || fail "$1: the stop printed: $output"
     }
+    # An SFCB that SIGTERM ends, and none at all, take less than the wait's limit (5 s here); one that it does not end
+    # takes that limit and the second after the SIGKILL.
     start_sfcb
     first=$(sfcb_mains)
-    stop running
+    stop running 5
     grep -q "$first stopped by SIGTERM" "$standin/sfcbd.log" || fail "running: SFCB was not asked to stop first"
     start_sfcb
     kill -STOP $(sfcbds)
-    stop "hung"
+    stop "hung" 9
     start_sfcb
     kill -9 "$(sfcb_mains)"
-    stop "its first process gone"
-    stop "not running"
+    stop "its first process gone" 9
+    stop "not running" 5
     ;;
 start-twice)
     start_terminal
@@ -273,6 +303,22 @@ restart-twice)
     paste "$sfcb_restart"
     expect_one_loop "the restart block with SFCB's first process gone"
     [[ $(sfcb_mains | wc -l) == 1 ]] || fail "the restart block with SFCB's first process gone left no single SFCB"
+    ;;
+copies)
+    # Each block that repeats lines that the other cases run holds them byte for byte, in order, and nothing else.
+    # expect_made_of NAME TEXT PART...
+    expect_made_of() {
+        local name=$1 text=$2 parts
+        shift 2
+        parts=$(printf '%s\n' "$@")
+        [[ $text == "$parts" ]] ||
+            fail "$name is not the lines that it repeats:"$'\n'"$(diff <(echo "$parts") <(echo "$text") || true)"
+    }
+    expect_made_of "SFCB's restart block" "$(raw "Changing the host description" 1)" \
+        "$(raw "Having the providers work" 3)" "$(raw SFCB 4)" "$(raw SFCB 2 | sed 1d)" \
+        "$(raw "Having the providers work" 1)"
+    expect_made_of "OpenPegasus's restart block" "$(raw "Changing the host description" 2)" \
+        "$(raw "Having the providers work" 3)" "$(raw OpenPegasus 3)" "$(raw "Having the providers work" 2)"
     ;;
 host-untouched)
     # Run from the stand-in for the host (above): SFCB's stop lines, given where no SFCB of this namespace runs, and
