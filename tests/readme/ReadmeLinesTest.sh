@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs the README's own lines for the work loop and for stopping and restarting the object managers, as printed but
-# with their waits shortened, against stand-ins for sfcbd, wbemcli and cimcli, as the first process of a PID namespace of
-# its own with mounts of its own: the lines signal processes by name and by group, and there they can reach none of the
-# host's. /run and /var/log are empty there, so the lines' own paths are used as printed.
+# with their waits shortened, against stand-ins for sfcbd, wbemcli, cimserver and cimcli, as the first process of a PID
+# namespace of its own with mounts of its own: the lines signal processes by name and by group, and there they can
+# reach none of the host's. /run and /var/log are empty there, and only root may write in them, so the lines' own paths
+# are used as printed.
 #
 # usage: ReadmeLinesTest.sh README CASE
-#   CASE  hanging-calls | hanging-calls-openpegasus | sfcb-stop | start-twice | stale-pid-file | restart-twice | copies |
-#         host-untouched
+#   CASE  hanging-calls | hanging-calls-openpegasus | sfcb-stop | start-twice | stale-pid-file | wrong-pid-file |
+#         restart-twice | file-modes | copies | host-untouched
 #         host-untouched starts this script from a stand-in for the host, a PID namespace whose first process runs an
 #         sfcbd beside it, and checks that this sfcbd outlives the lines that the script runs from there.
 # Exits 77 (skipped) where no namespace can be made.
@@ -40,8 +41,8 @@ if grep -q ' shared:' /proc/self/mountinfo; then
 fi
 
 readme=$1 case=$2
-mount -t tmpfs tmpfs /run
-mount -t tmpfs tmpfs /var/log
+mount -t tmpfs -o mode=755 tmpfs /run
+mount -t tmpfs -o mode=755 tmpfs /var/log
 standin=/run/standin
 mkdir -p "$standin/bin"
 export STANDIN=$standin PATH=$standin/bin:$PATH
@@ -83,6 +84,7 @@ block() {
 # SIGTERM to the first ends them all, as SFCB's own stop does.
 cat >"$standin/bin/sfcbd" <<'EOF'
 #!/bin/bash
+umask >"$STANDIN/sfcbd.umask"
 helpers=()
 for _ in 1 2 3; do
     (trap '' TERM HUP; trap 'exit 0' USR1; while :; do sleep 0.1; done) &
@@ -90,6 +92,22 @@ for _ in 1 2 3; do
 done
 trap 'echo "$$ stopped by SIGTERM" >>"$STANDIN/sfcbd.log"; kill -USR1 "${helpers[@]}"; wait; exit 0' TERM
 echo "$$ started" >>"$STANDIN/sfcbd.log"
+while :; do sleep 0.1 & wait $!; done
+EOF
+# OpenPegasus's server in the foreground, until `cimserver -s` stops it and waits for it to end.
+cat >"$standin/bin/cimserver" <<'EOF'
+#!/bin/bash
+if [[ ${1-} == -s ]]; then
+    server=$(cat "$STANDIN/cimserver.pid" 2>/dev/null) && kill "$server" 2>/dev/null || {
+        echo "Unable to connect to CIM Server.  CIM Server may not be running."
+        exit 1
+    }
+    while kill -0 "$server" 2>/dev/null; do sleep 0.1; done
+    exit 0
+fi
+echo $$ >"$STANDIN/cimserver.pid"
+umask >"$STANDIN/cimserver.umask"
+trap 'exit 0' TERM
 while :; do sleep 0.1 & wait $!; done
 EOF
 # The object managers' clients: each answers as its own does, or, while $STANDIN/hang says so, never: one that a
@@ -115,9 +133,12 @@ pegasus_loop=$(block "Having the providers work" 2)
 stop_line=$(block "Having the providers work" 3)
 sfcb_start=$(block SFCB 2 | sed 1d)
 sfcb_stop_line=$(block SFCB 4)
+pegasus_start=$(block OpenPegasus 3)
 sfcb_restart=$(block "Changing the host description" 1)
+pegasus_restart=$(block "Changing the host description" 2)
 [[ $loop_line == *wbemcli* && $pegasus_loop == *cimcli* && $stop_line == *tvq-work.pid* &&
-    $sfcb_start == *'setsid sfcbd'* && $sfcb_stop_line == *sfcbd* && $sfcb_restart == *sfcbd* ]] ||
+    $sfcb_start == *'setsid sfcbd'* && $sfcb_stop_line == *sfcbd* && $pegasus_start == *'cimserver daemon=false'* &&
+    $sfcb_restart == *sfcbd* && $pegasus_restart == *cimserver* ]] ||
     fail "the README's blocks are not where this test looks for them"
 
 # The process groups of the loops that run: those of the shells whose command is a loop's.
@@ -140,11 +161,12 @@ until_within() {
 }
 
 expect_one_loop() {
-    local groups
+    local groups named
     groups=$(loop_groups)
     [[ $(wc -w <<<"$groups") == 1 ]] || fail "$1: loops of process groups [$(echo $groups)] run, not one"
-    [[ -e /run/tvq-work.pid && $(cat /run/tvq-work.pid) == "$groups" ]] ||
-        fail "$1: the pid file names \"$(cat /run/tvq-work.pid 2>/dev/null)\", the loop runs in group $groups"
+    named=$(cat /run/tvq-work.pid 2>/dev/null || true)
+    [[ $named =~ ^[0-9]+$ && $(ps -o pgid= -p "$named" | tr -d ' ') == "$groups" ]] ||
+        fail "$1: the pid file names \"$named\", which is no process of the loop, of group $groups"
 }
 
 expect_no_loop() {
@@ -190,6 +212,14 @@ calls_left() {
     pgrep -x timeout || true
     find /proc/[0-9]*/fd -lname '/run/tvq-work.pid*' 2>/dev/null | cut -d/ -f3
 }
+
+# others: the leader of a process group of two that no loop holds.
+start_others() {
+    setsid bash -c 'sleep 1001 & exec sleep 1001' &
+    others=$!
+    until_within 10 others_up || fail "the other process group did not start"
+}
+others_up() { [[ $(pgrep -c -g "$others") == 2 ]]; }
 
 case $case in
 hanging-calls | hanging-calls-openpegasus)
@@ -264,8 +294,9 @@ start-twice)
     start_terminal
     paste "$loop_line"$'\n'"$loop_line"
     expect_one_loop "the start pasted twice"
-    grep -qx "[0-9T:-]*Z not started: the loop of process group $(loop_groups) runs" /var/log/tvq-work.log ||
-        fail "the start that found a loop running did not name its process group $(loop_groups) in the work log"
+    named=$(cat /run/tvq-work.pid)
+    grep -qx "[0-9T:-]*Z not started: the loop of process $named runs" /var/log/tvq-work.log ||
+        fail "the start that found a loop running did not name its process $named in the work log"
     paste "$loop_line"
     expect_one_loop "the start given again"
     paste "$stop_line"$'\n'"$stop_line"
@@ -275,21 +306,41 @@ start-twice)
     expect_no_loop "a start and a stop pasted at once"
     ;;
 stale-pid-file)
-    # A pid file that outlived its loop, as after a reboot, names a group that is now another's.
-    setsid bash -c 'sleep 1000 & exec sleep 1000' &
-    both_up() { (($(pgrep -c -x sleep) == 2)); }
-    until_within 10 both_up || fail "the decoys did not start"
-    others=$(ps -o pgid= -p $! | tr -d ' ')
+    # A pid file that outlived its loop, as after a reboot, names a process that is now another's.
+    start_others
     echo "$others" >/run/tvq-work.pid
     bash -c "$stop_line"
-    [[ $(pgrep -c -g "$others") == 2 ]] || fail "the stop signalled process group $others, which no loop holds"
+    others_up || fail "the stop signalled process group $others, which no loop holds"
     expect_no_loop "the stop with a stale pid file"
     echo "$others" >/run/tvq-work.pid
     bash -c "$loop_line"
     expect_one_loop "the start with a stale pid file"
     bash -c "$stop_line"
     expect_no_loop "the stop after it"
-    [[ $(pgrep -c -g "$others") == 2 ]] || fail "the loop's start or stop signalled process group $others"
+    others_up || fail "the loop's start or stop signalled process group $others"
+    ;;
+wrong-pid-file)
+    # While the loop runs, a pid file that names anything but the loop, whoever wrote it, makes the stop signal
+    # nothing, and say so.
+    start_others
+    sleep 1002 &
+    beside=$! # in this script's process group, which a kill of group 0 or of every process reaches
+    bash -c "$loop_line"
+    loop=$(loop_groups)
+    named=$(cat /run/tvq-work.pid)
+    for wrong in 1 0 garbage '' "$others" "$beside"; do
+        printf '%s\n' "$wrong" >/run/tvq-work.pid
+        output=$(bash -c "$stop_line" 2>&1) || true
+        [[ -n $loop && $(loop_groups) == "$loop" ]] || fail "the stop with a pid file of \"$wrong\" ended the loop"
+        others_up && kill -0 "$beside" ||
+            fail "the stop with a pid file of \"$wrong\" signalled processes not the loop's"
+        [[ -e /run/tvq-work.pid ]] || fail "the stop with a pid file of \"$wrong\" removed the file of a loop that runs"
+        [[ $output == *'not stopped'* ]] || fail "the stop with a pid file of \"$wrong\" did not say so: $output"
+    done
+    printf '%s\n' "$named" >/run/tvq-work.pid
+    bash -c "$stop_line"
+    expect_no_loop "the stop with the pid file as the loop wrote it"
+    others_up && kill -0 "$beside" || fail "the stop signalled processes not the loop's"
     ;;
 restart-twice)
     bash -c "$sfcb_start"
@@ -303,6 +354,55 @@ restart-twice)
     paste "$sfcb_restart"
     expect_one_loop "the restart block with SFCB's first process gone"
     [[ $(sfcb_mains | wc -l) == 1 ]] || fail "the restart block with SFCB's first process gone left no single SFCB"
+    ;;
+file-modes)
+    # Under the umask 000 the lines make the logs and the pid file writable by root alone, whether they are new or
+    # there before with another mode, and leave the object manager the shell's umask.
+    umask 000
+    files=(/var/log/tvq-providers.log /var/log/tvq-work.log /run/tvq-work.pid)
+    nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    "${nobody[@]}" true 2>/dev/null || nobody=()
+    # expect_root_only WHEN SERVER
+    expect_root_only() {
+        local file
+        for file in "${files[@]}"; do
+            [[ -f $file && ! -L $file ]] || fail "$1: $file is not there"
+            [[ $(stat -c %u "$file") == 0 ]] && ! ((8#$(stat -c %a "$file") & 8#022)) ||
+                fail "$1: $file is $(stat -c '%A, of user %u' "$file")"
+            if ((${#nobody[@]} > 0)) && "${nobody[@]}" sh -c 'echo 1 >>"$1"' sh "$file" 2>/dev/null; then
+                fail "$1: user nobody wrote into $file"
+            fi
+        done
+        [[ $(cat "$standin/$2.umask") == 0000 ]] ||
+            fail "$1: the object manager runs under the umask $(cat "$standin/$2.umask"), not the shell's 0000"
+    }
+    for server in sfcbd cimserver; do
+        rm -f "${files[@]}"
+        if [[ $server == sfcbd ]]; then
+            bash -c "$sfcb_start"
+            bash -c "$loop_line"
+        else
+            bash -c "$pegasus_start" >/dev/null
+            bash -c "$pegasus_loop"
+        fi
+        expect_root_only "the start lines of $server" $server
+        expect_one_loop "the start lines of $server"
+        chmod 666 "${files[@]}"
+        if [[ $server == sfcbd ]]; then
+            bash -c "$sfcb_restart"
+        else
+            bash -c "$pegasus_restart"
+        fi
+        expect_root_only "the restart block of $server, with the files there before, of mode 666" $server
+        expect_one_loop "the restart block of $server"
+        bash -c "$stop_line"
+        expect_no_loop "the stop"
+        if [[ $server == sfcbd ]]; then
+            bash -c "$sfcb_stop_line"
+        else
+            cimserver -s
+        fi
+    done
     ;;
 copies)
     # Each block that repeats lines that the other cases run holds them byte for byte, in order, and nothing else.
