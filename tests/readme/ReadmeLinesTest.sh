@@ -1,46 +1,36 @@
 #!/usr/bin/env bash
-# Runs the README's own lines for the work loop and for stopping and restarting SFCB, as printed but with their waits
-# shortened, against stand-ins for sfcbd and wbemcli, as the first process of a PID namespace of its own with mounts of
-# its own: the lines signal processes by name and by group, and there they can reach none of the host's. /run and
-# /var/log are empty there, so the lines' own paths are used as printed.
+# Runs the README's own lines for the work loop and for stopping and restarting the object managers, as printed but
+# with their waits shortened, against stand-ins for sfcbd, wbemcli, cimserver and cimcli, as the first process of a PID
+# namespace of its own with mounts of its own: the lines signal processes by name and by group, and there they can
+# reach none of the host's. /run and /var/log are empty there, and only root may write in them, so the lines' own paths
+# are used as printed.
 #
 # usage: ReadmeLinesTest.sh README CASE
-#   CASE  hanging-calls | sfcb-stop | start-twice | stale-pid-file | restart-twice | host-untouched
-#         host-untouched runs sfcb-stop as another user, in a user and mount namespace but on the host's processes, with
-#         an environment that asks for no namespace, and checks that an sfcbd of the host outlives it.
+#   CASE  hanging-calls | hanging-calls-openpegasus | sfcb-stop | start-twice | stale-pid-file | wrong-pid-file |
+#         restart-twice | file-modes | copies | host-untouched
+#         host-untouched starts this script from a stand-in for the host, a PID namespace whose first process runs an
+#         sfcbd beside it, and checks that this sfcbd outlives the lines that the script runs from there.
 # Exits 77 (skipped) where no namespace can be made.
 set -euo pipefail
 
-# Runs a command as a user that the host's own processes do not run as.
-as_another_user=()
-((EUID == 0)) && as_another_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-
 if ((BASHPID != 1)); then
-    if [[ ${2-} == host-untouched ]]; then
-        if ! "${as_another_user[@]}" unshare --user --map-root-user --mount true 2>/dev/null; then
-            echo "SKIPPED: no user namespace can be made here" >&2
-            exit 77
-        fi
-        decoys=$(mktemp -d)
-        trap 'rm -rf "$decoys"' EXIT
-        chmod 755 "$decoys"
-        cp "$(command -v sleep)" "$decoys/sfcbd"
-        # The decoy shares the lines' user namespace, so that they could see it and signal it.
-        "${as_another_user[@]}" env TVQ_LINES_INSIDE=1 unshare --user --map-root-user --mount --propagation private \
-            "$BASH" -c '"$1/sfcbd" 1000 &
-                status=0
-                "$BASH" "$2" "$3" sfcb-stop || status=$?
-                kill -0 $! || { echo "FAILED: the lines ended an sfcbd of the host" >&2 && exit 1; }
-                kill $!
-                exit "$status"' sh "$decoys" "$0" "$1"
-        echo "host-untouched: passed"
-        exit 0
-    fi
     namespace=(--pid --fork --mount --propagation private --mount-proc)
     ((EUID == 0)) || namespace=(--user --map-root-user "${namespace[@]}")
     if ! unshare "${namespace[@]}" true 2>/dev/null; then
         echo "SKIPPED: no PID namespace can be made here" >&2
         exit 77
+    fi
+    if [[ ${2-} == host-untouched && -z ${TVQ_HOST_STANDIN-} ]]; then
+        decoy=$(mktemp -d)
+        trap 'rm -rf "$decoy"' EXIT
+        cp "$(command -v sleep)" "$decoy/sfcbd"
+        unshare "${namespace[@]}" env TVQ_HOST_STANDIN=1 "$BASH" -c '
+            "$1/sfcbd" 1000 &
+            status=0
+            "$BASH" "$2" "$3" host-untouched || status=$?
+            kill -0 $! 2>/dev/null || { echo "FAILED: the lines ended the sfcbd of the host" >&2 && exit 1; }
+            exit "$status"' sh "$decoy" "$0" "$1"
+        exit 0
     fi
     exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
 fi
@@ -51,8 +41,8 @@ if grep -q ' shared:' /proc/self/mountinfo; then
 fi
 
 readme=$1 case=$2
-mount -t tmpfs tmpfs /run
-mount -t tmpfs tmpfs /var/log
+mount -t tmpfs -o mode=755 tmpfs /run
+mount -t tmpfs -o mode=755 tmpfs /var/log
 standin=/run/standin
 mkdir -p "$standin/bin"
 export STANDIN=$standin PATH=$standin/bin:$PATH
@@ -65,19 +55,28 @@ fail() {
     exit 1
 }
 
-# block SECTION N: the Nth code block under the README's heading "### SECTION", with its waits shortened; a call's
-# limit to 2 s, or to $call_limit.
-block() {
+# raw SECTION N: the Nth code block under the README's heading "### SECTION", as printed.
+raw() {
     local text
     text=$(awk -v section="### $1" -v n="$2" '
         /^#/ { inside = ($0 == section) }
         inside && /^```/ { if (fenced) { fenced = 0; if (++seen == n) exit } else fenced = 1; next }
         inside && fenced && seen == n - 1 { print }' "$readme")
     [[ -n $text ]] || fail "no code block $2 under \"### $1\""
+    printf '%s\n' "$text"
+}
+
+# block SECTION N: the same with its waits shortened; a call's limit to 2 s, or to $call_limit, and the time that it
+# is given after that limit to 1 s.
+block() {
+    local text
+    text=$(raw "$@")
     text=${text//sleep 15/sleep 3}
     text=${text//sleep 30/sleep 1}
-    text=${text//timeout 30 /timeout 3 }
-    text=${text//-k 5 60 /-k 1 ${call_limit-2} }
+    text=${text//timeout 30 /timeout 5 }
+    text=${text//-k 5 /-k 1 }
+    text=${text// 60 wbemcli / ${call_limit-2} wbemcli }
+    text=${text// 60 cimcli / ${call_limit-2} cimcli }
     printf '%s\n' "$text"
 }
 
@@ -85,6 +84,7 @@ block() {
 # SIGTERM to the first ends them all, as SFCB's own stop does.
 cat >"$standin/bin/sfcbd" <<'EOF'
 #!/bin/bash
+umask >"$STANDIN/sfcbd.umask"
 helpers=()
 for _ in 1 2 3; do
     (trap '' TERM HUP; trap 'exit 0' USR1; while :; do sleep 0.1; done) &
@@ -94,20 +94,51 @@ trap 'echo "$$ stopped by SIGTERM" >>"$STANDIN/sfcbd.log"; kill -USR1 "${helpers
 echo "$$ started" >>"$STANDIN/sfcbd.log"
 while :; do sleep 0.1 & wait $!; done
 EOF
-# SFCB's client: answers as SFCB's does, or, while $STANDIN/hang exists, never.
+# OpenPegasus's server in the foreground, until `cimserver -s` stops it and waits for it to end.
+cat >"$standin/bin/cimserver" <<'EOF'
+#!/bin/bash
+if [[ ${1-} == -s ]]; then
+    server=$(cat "$STANDIN/cimserver.pid" 2>/dev/null) && kill "$server" 2>/dev/null || {
+        echo "Unable to connect to CIM Server.  CIM Server may not be running."
+        exit 1
+    }
+    while kill -0 "$server" 2>/dev/null; do sleep 0.1; done
+    exit 0
+fi
+echo $$ >"$STANDIN/cimserver.pid"
+umask >"$STANDIN/cimserver.umask"
+trap 'exit 0' TERM
+while :; do sleep 0.1 & wait $!; done
+EOF
+# The object managers' clients: each answers as its own does, or, while $STANDIN/hang says so, never: one that a
+# SIGTERM ends, or one that ignores it.
 cat >"$standin/bin/wbemcli" <<'EOF'
 #!/bin/bash
-[[ -e $STANDIN/hang ]] && exec sleep 1000
-url=$2
-echo "${url#http://} $3: 0"
+case $(cat "$STANDIN/hang" 2>/dev/null) in
+hang) exec sleep 1000 ;;
+hang-past-sigterm) trap '' TERM && exec sleep 1000 ;;
+esac
+if [[ ${0##*/} == wbemcli ]]; then
+    url=$2
+    echo "${url#http://} $3: 0"
+else
+    echo "Return Value= 0"
+fi
 EOF
-chmod +x "$standin/bin/sfcbd" "$standin/bin/wbemcli"
+cp "$standin/bin/wbemcli" "$standin/bin/cimcli"
+chmod +x "$standin"/bin/*
 
 loop_line=$(block "Having the providers work" 1)
+pegasus_loop=$(block "Having the providers work" 2)
 stop_line=$(block "Having the providers work" 3)
+sfcb_start=$(block SFCB 2 | sed 1d)
 sfcb_stop_line=$(block SFCB 4)
+pegasus_start=$(block OpenPegasus 3)
 sfcb_restart=$(block "Changing the host description" 1)
-[[ $loop_line == *wbemcli* && $sfcb_restart == *sfcbd* && $sfcb_stop_line == *sfcbd* ]] ||
+pegasus_restart=$(block "Changing the host description" 2)
+[[ $loop_line == *wbemcli* && $pegasus_loop == *cimcli* && $stop_line == *tvq-work.pid* &&
+    $sfcb_start == *'setsid sfcbd'* && $sfcb_stop_line == *sfcbd* && $pegasus_start == *'cimserver daemon=false'* &&
+    $sfcb_restart == *sfcbd* && $pegasus_restart == *cimserver* ]] ||
     fail "the README's blocks are not where this test looks for them"
 
 # The process groups of the loops that run: those of the shells whose command is a loop's.
@@ -130,11 +161,12 @@ until_within() {
 }
 
 expect_one_loop() {
-    local groups
+    local groups named
     groups=$(loop_groups)
     [[ $(wc -w <<<"$groups") == 1 ]] || fail "$1: loops of process groups [$(echo $groups)] run, not one"
-    [[ -e /run/tvq-work.pid && $(cat /run/tvq-work.pid) == "$groups" ]] ||
-        fail "$1: the pid file names \"$(cat /run/tvq-work.pid 2>/dev/null)\", the loop runs in group $groups"
+    named=$(cat /run/tvq-work.pid 2>/dev/null || true)
+    [[ $named =~ ^[0-9]+$ && $(ps -o pgid= -p "$named" | tr -d ' ') == "$groups" ]] ||
+        fail "$1: the pid file names \"$named\", which is no process of the loop, of group $groups"
 }
 
 expect_no_loop() {
@@ -168,6 +200,12 @@ sfcb_mains() {
     done
 }
 
+start_sfcb() {
+    bash -c "$sfcb_start"
+    all_up() { (($(sfcbds -c) == 4)); }
+    until_within 10 all_up || fail "the stand-in sfcbd did not start"
+}
+
 # What is left of the loop's calls: the hanging client, its `timeout`, and any process with the loop's lock file open.
 calls_left() {
     pgrep -f '^sleep 1000' || true
@@ -175,29 +213,43 @@ calls_left() {
     find /proc/[0-9]*/fd -lname '/run/tvq-work.pid*' 2>/dev/null | cut -d/ -f3
 }
 
+# others: the leader of a process group of two that no loop holds.
+start_others() {
+    setsid bash -c 'sleep 1001 & exec sleep 1001' &
+    others=$!
+    until_within 10 others_up || fail "the other process group did not start"
+}
+others_up() { [[ $(pgrep -c -g "$others") == 2 ]]; }
+
 case $case in
-hanging-calls)
-    # A call that never answers ends with a line that names it, and the rounds go on.
-    touch "$standin/hang"
-    started=$(date +%s%N)
-    bash -c "$loop_line"
-    (($(date +%s%N) - started < 2000000000)) || fail "the start waited for the loop's first round"
-    no_answer() { grep -v ': 0$' /var/log/tvq-work.log | grep -q "TVQ_AutoStart$1"; }
-    until_within 20 no_answer Velora || fail "no line names the storage provider's call that got no answer"
-    until_within 20 no_answer BaseServer || fail "no line names the base server's call that got no answer"
-    rm "$standin/hang"
-    answered() { grep -q 'TVQ_AutoStartBaseServer.* 0$' /var/log/tvq-work.log; }
-    until_within 20 answered || fail "the rounds did not go on after a call that got no answer"
-    bash -c "$stop_line"
-    expect_no_loop "after the stop"
-    # The stop ends a call in flight with the loop, long before the call's own limit would.
-    touch "$standin/hang"
-    bash -c "$(call_limit=60 block "Having the providers work" 1)"
-    until_within 20 pgrep -f '^sleep 1000' >/dev/null || fail "no call hung"
-    bash -c "$stop_line"
+hanging-calls | hanging-calls-openpegasus)
+    # A call that never answers, whether SIGTERM ends it or not, ends with a line that names it, and the rounds go on.
+    loop=1 answer=' PerformWork: 0$'
+    [[ $case == hanging-calls ]] || loop=2 answer='^Return Value= 0$'
+    no_answer() { grep -qx "TVQ_AutoStart$1 PerformWork: no answer in 60 s" /var/log/tvq-work.log; }
+    answered() { grep -q "$answer" /var/log/tvq-work.log; }
     no_call() { [[ -z $(calls_left) ]]; }
-    until_within 5 no_call || fail "the stop left processes of the call in flight: $(calls_left | xargs)"
-    expect_no_loop "after the stop during a call"
+    for hang in hang hang-past-sigterm; do
+        echo "$hang" >"$standin/hang"
+        rm -f /var/log/tvq-work.log
+        started=$(date +%s%N)
+        bash -c "$(block "Having the providers work" $loop)"
+        (($(date +%s%N) - started < 2000000000)) || fail "$hang: the start waited for the loop's first round"
+        until_within 20 no_answer Velora || fail "$hang: no line names the storage provider's call that got no answer"
+        until_within 20 no_answer BaseServer || fail "$hang: no line names the base server's call that got no answer"
+        rm "$standin/hang"
+        until_within 20 answered || fail "$hang: the rounds did not go on after a call that got no answer"
+        bash -c "$stop_line"
+        expect_no_loop "$hang: after the stop"
+        # The stop ends a call in flight with the loop, long before the call's own limit would.
+        echo "$hang" >"$standin/hang"
+        bash -c "$(call_limit=60 block "Having the providers work" $loop)"
+        until_within 20 pgrep -f '^sleep 1000' >/dev/null || fail "$hang: no call hung"
+        bash -c "$stop_line"
+        until_within 5 no_call || fail "$hang: the stop left processes of the call in flight: $(calls_left | xargs)"
+        expect_no_loop "$hang: after the stop during a call"
+        rm "$standin/hang"
+    done
     ;;
 sfcb-stop)
     # Decoys, whose names only resemble SFCB's, and an sfcbd of a container on the host, must outlive every stop.
@@ -211,40 +263,40 @@ sfcb-stop)
     unshare --pid --fork "$standin/container/sfcbd" 1000 &
     until_within 10 pgrep -P $! -x sfcbd >/dev/null || fail "the container's sfcbd did not start"
     decoy_contained=$(pgrep -P $! -x sfcbd)
-    start_sfcb() {
-        bash -c "TVQ_ROOT=/srv/tvq setsid sfcbd </dev/null >>/var/log/tvq-providers.log 2>&1 &"
-        all_up() { (($(sfcbds -c) == 4)); }
-        until_within 10 all_up || fail "the stand-in sfcbd did not start"
-    }
-    # stop STATE: the stop line ends SFCB within its bound (3 s here) and some grace, and nothing else.
+    # stop STATE SECONDS: the stop line ends SFCB in less than SECONDS, and nothing else.
     stop() {
-        local started=$SECONDS output
+        local started output took
+        started=$(date +%s%N)
         output=$(timeout 20 bash -c "$sfcb_stop_line" 2>&1) || true
         no_sfcb() { ! sfcbds >/dev/null; }
         until_within 2 no_sfcb || fail "$1: sfcbd processes are left: $(sfcbds | xargs)"
-        ((SECONDS - started <= 6)) || fail "$1: the stop took $((SECONDS - started)) s"
+        took=$((($(date +%s%N) - started) / 1000000))
+        ((took < $2 * 1000)) || fail "$1: the stop took $took ms, not less than $2 s"
         kill -0 "$decoy" "$decoy_argv" || fail "$1: the stop ended a process that is not SFCB's"
         kill -0 "$decoy_contained" || fail "$1: the stop ended the sfcbd of a container"
         [[ -z $output || $1 != "not running" ]] || fail "$1: the stop printed: $output"
     }
+    # An SFCB that SIGTERM ends, and none at all, take less than the wait's limit (5 s here); one that it does not end
+    # takes that limit and the second after the SIGKILL.
     start_sfcb
     first=$(sfcb_mains)
-    stop running
+    stop running 5
     grep -q "$first stopped by SIGTERM" "$standin/sfcbd.log" || fail "running: SFCB was not asked to stop first"
     start_sfcb
     kill -STOP $(sfcbds)
-    stop "hung"
+    stop "hung" 9
     start_sfcb
     kill -9 "$(sfcb_mains)"
-    stop "its first process gone"
-    stop "not running"
+    stop "its first process gone" 9
+    stop "not running" 5
     ;;
 start-twice)
     start_terminal
     paste "$loop_line"$'\n'"$loop_line"
     expect_one_loop "the start pasted twice"
-    grep -qx "[0-9T:-]*Z not started: the loop of process group $(loop_groups) runs" /var/log/tvq-work.log ||
-        fail "the start that found a loop running did not name its process group $(loop_groups) in the work log"
+    named=$(cat /run/tvq-work.pid)
+    grep -qx "[0-9T:-]*Z not started: the loop of process $named runs" /var/log/tvq-work.log ||
+        fail "the start that found a loop running did not name its process $named in the work log"
     paste "$loop_line"
     expect_one_loop "the start given again"
     paste "$stop_line"$'\n'"$stop_line"
@@ -254,24 +306,44 @@ start-twice)
     expect_no_loop "a start and a stop pasted at once"
     ;;
 stale-pid-file)
-    # A pid file that outlived its loop, as after a reboot, names a group that is now another's.
-    setsid bash -c 'sleep 1000 & exec sleep 1000' &
-    both_up() { (($(pgrep -c -x sleep) == 2)); }
-    until_within 10 both_up || fail "the decoys did not start"
-    others=$(ps -o pgid= -p $! | tr -d ' ')
+    # A pid file that outlived its loop, as after a reboot, names a process that is now another's.
+    start_others
     echo "$others" >/run/tvq-work.pid
     bash -c "$stop_line"
-    [[ $(pgrep -c -g "$others") == 2 ]] || fail "the stop signalled process group $others, which no loop holds"
+    others_up || fail "the stop signalled process group $others, which no loop holds"
     expect_no_loop "the stop with a stale pid file"
     echo "$others" >/run/tvq-work.pid
     bash -c "$loop_line"
     expect_one_loop "the start with a stale pid file"
     bash -c "$stop_line"
     expect_no_loop "the stop after it"
-    [[ $(pgrep -c -g "$others") == 2 ]] || fail "the loop's start or stop signalled process group $others"
+    others_up || fail "the loop's start or stop signalled process group $others"
+    ;;
+wrong-pid-file)
+    # While the loop runs, a pid file that names anything but the loop, whoever wrote it, makes the stop signal
+    # nothing, and say so.
+    start_others
+    sleep 1002 &
+    beside=$! # in this script's process group, which a kill of group 0 or of every process reaches
+    bash -c "$loop_line"
+    loop=$(loop_groups)
+    named=$(cat /run/tvq-work.pid)
+    for wrong in 1 0 garbage '' "$others" "$beside"; do
+        printf '%s\n' "$wrong" >/run/tvq-work.pid
+        output=$(bash -c "$stop_line" 2>&1) || true
+        [[ -n $loop && $(loop_groups) == "$loop" ]] || fail "the stop with a pid file of \"$wrong\" ended the loop"
+        others_up && kill -0 "$beside" ||
+            fail "the stop with a pid file of \"$wrong\" signalled processes not the loop's"
+        [[ -e /run/tvq-work.pid ]] || fail "the stop with a pid file of \"$wrong\" removed the file of a loop that runs"
+        [[ $output == *'not stopped'* ]] || fail "the stop with a pid file of \"$wrong\" did not say so: $output"
+    done
+    printf '%s\n' "$named" >/run/tvq-work.pid
+    bash -c "$stop_line"
+    expect_no_loop "the stop with the pid file as the loop wrote it"
+    others_up && kill -0 "$beside" || fail "the stop signalled processes not the loop's"
     ;;
 restart-twice)
-    bash -c "TVQ_ROOT=/srv/tvq setsid sfcbd </dev/null >>/var/log/tvq-providers.log 2>&1 &"
+    bash -c "$sfcb_start"
     start_terminal
     paste "$loop_line"
     paste "$sfcb_restart"$'\n'"$sfcb_restart"
@@ -282,6 +354,79 @@ restart-twice)
     paste "$sfcb_restart"
     expect_one_loop "the restart block with SFCB's first process gone"
     [[ $(sfcb_mains | wc -l) == 1 ]] || fail "the restart block with SFCB's first process gone left no single SFCB"
+    ;;
+file-modes)
+    # Under the umask 000 the lines make the logs and the pid file writable by root alone, whether they are new or
+    # there before with another mode, and leave the object manager the shell's umask.
+    umask 000
+    files=(/var/log/tvq-providers.log /var/log/tvq-work.log /run/tvq-work.pid)
+    nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    "${nobody[@]}" true 2>/dev/null || nobody=()
+    # expect_root_only WHEN SERVER
+    expect_root_only() {
+        local file
+        for file in "${files[@]}"; do
+            [[ -f $file && ! -L $file ]] || fail "$1: $file is not there"
+            [[ $(stat -c %u "$file") == 0 ]] && ! ((8#$(stat -c %a "$file") & 8#022)) ||
+                fail "$1: $file is $(stat -c '%A, of user %u' "$file")"
+            if ((${#nobody[@]} > 0)) && "${nobody[@]}" sh -c 'echo 1 >>"$1"' sh "$file" 2>/dev/null; then
+                fail "$1: user nobody wrote into $file"
+            fi
+        done
+        [[ $(cat "$standin/$2.umask") == 0000 ]] ||
+            fail "$1: the object manager runs under the umask $(cat "$standin/$2.umask"), not the shell's 0000"
+    }
+    for server in sfcbd cimserver; do
+        rm -f "${files[@]}"
+        if [[ $server == sfcbd ]]; then
+            bash -c "$sfcb_start"
+            bash -c "$loop_line"
+        else
+            bash -c "$pegasus_start" >/dev/null
+            bash -c "$pegasus_loop"
+        fi
+        expect_root_only "the start lines of $server" $server
+        expect_one_loop "the start lines of $server"
+        chmod 666 "${files[@]}"
+        if [[ $server == sfcbd ]]; then
+            bash -c "$sfcb_restart"
+        else
+            bash -c "$pegasus_restart"
+        fi
+        expect_root_only "the restart block of $server, with the files there before, of mode 666" $server
+        expect_one_loop "the restart block of $server"
+        bash -c "$stop_line"
+        expect_no_loop "the stop"
+        if [[ $server == sfcbd ]]; then
+            bash -c "$sfcb_stop_line"
+        else
+            cimserver -s
+        fi
+    done
+    ;;
+copies)
+    # Each block that repeats lines that the other cases run holds them byte for byte, in order, and nothing else.
+    # expect_made_of NAME TEXT PART...
+    expect_made_of() {
+        local name=$1 text=$2 parts
+        shift 2
+        parts=$(printf '%s\n' "$@")
+        [[ $text == "$parts" ]] ||
+            fail "$name is not the lines that it repeats:"$'\n'"$(diff <(echo "$parts") <(echo "$text") || true)"
+    }
+    expect_made_of "SFCB's restart block" "$(raw "Changing the host description" 1)" \
+        "$(raw "Having the providers work" 3)" "$(raw SFCB 4)" "$(raw SFCB 2 | sed 1d)" \
+        "$(raw "Having the providers work" 1)"
+    expect_made_of "OpenPegasus's restart block" "$(raw "Changing the host description" 2)" \
+        "$(raw "Having the providers work" 3)" "$(raw OpenPegasus 3)" "$(raw "Having the providers work" 2)"
+    ;;
+host-untouched)
+    # Run from the stand-in for the host (above): SFCB's stop lines, given where no SFCB of this namespace runs, and
+    # then where one does, end only this namespace's.
+    bash -c "$sfcb_stop_line"
+    start_sfcb
+    bash -c "$sfcb_stop_line"
+    ! sfcbds >/dev/null || fail "the stop left sfcbd processes: $(sfcbds | xargs)"
     ;;
 *)
     echo "unknown case $case" >&2

@@ -464,8 +464,7 @@ struct Planting {
     /// Each, once, ends a line of the log; "{velora}", "{baseserver}" and "{pid}" stand for each provider's note, and
     /// for the broker's pid.
     std::vector<std::string> lines;
-    bool keepsNote;  // in the place of what was planted; or else, that is left as it was
-    bool onlyAsRoot = false;
+    bool keepsNote;      // in the place of what was planted; or else, that is left as it was
     mode_t umask = 022;  // of the broker, which makes the directories that are not there
 };
 
@@ -534,11 +533,13 @@ void check(const Planting& each) {
     }
 }
 
+/// The lines of both providers, that they distrust the note's directory.
+std::vector<std::string> distrusted(const std::string& why) {
+    return linesOfBoth(": its directory " + why + ", so no note there is taken over or kept");
+}
+
 TEST(LoadedAgainTest, WhatOthersPutInThePlaceOfTheNoteIsNeitherFollowedNorWaitedFor) {
     const std::string off = ", so indications are off until they are switched on";
-    const auto distrusted = [](const std::string& why) {
-        return linesOfBoth(": its directory " + why + ", so no note there is taken over or kept");
-    };
     const Planting plantings[] = {
         {"a FIFO", plantFifo, {"[error] TVQVelora: {velora}: not a regular file" + off}, true},
         {"a link to a device",
@@ -560,23 +561,16 @@ TEST(LoadedAgainTest, WhatOthersPutInThePlaceOfTheNoteIsNeitherFollowedNorWaited
          distrusted("may be written by its group or by others"), false},
         {"a directory that its group may write", plantNotesInADirectoryItsGroupWrites,
          distrusted("may be written by its group or by others"), false},
-        {"a directory of another user", plantNotesInADirectoryOfAnotherUser,
-         distrusted(concat("is owned by user 65534, not by user ", geteuid(), ", who runs this process")), false, true},
         {"a link in place of the directory", plantLinkInPlaceOfTheDirectory, distrusted("is a link"), false},
         {"a link above the directory", plantLinkAboveTheDirectory, {}, true},
-        {"no directory, under the umask 0", plantNothing, {}, true, false, 0},
-        {"no directory, under the umask 077", plantNothing, {}, true, false, 077},
+        {"no directory, under the umask 0", plantNothing, {}, true, 0},
+        {"no directory, under the umask 077", plantNothing, {}, true, 077},
         {"a link at the draft's name",
          plantLinkAtTheDraft,
          {"[warn] TVQVelora: {velora}.{pid}.new: in the way of the note, so it is removed"},
          true},
     };
-    std::vector<std::string> skipped;
     for (const auto& each : plantings) {
-        if (each.onlyAsRoot && geteuid() != 0) {
-            skipped.emplace_back(each.name);
-            continue;
-        }
         SCOPED_TRACE(each.name);
         try {
             check(each);
@@ -584,10 +578,15 @@ TEST(LoadedAgainTest, WhatOthersPutInThePlaceOfTheNoteIsNeitherFollowedNorWaited
             ADD_FAILURE() << error.what();
         }
     }
-    if (!skipped.empty()) {
-        GTEST_SKIP() << "only root can give a directory to another user, so these did not run: "
-                     << join(skipped, ", ", [](const std::string& name) { return name; });
+}
+
+TEST(LoadedAgainTest, NotesInADirectoryOfAnotherUserAreNeitherTakenOverNorKept) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a directory to another user";
     }
+    check(Planting{"a directory of another user", plantNotesInADirectoryOfAnotherUser,
+                   distrusted(concat("is owned by user 65534, not by user ", geteuid(), ", who runs this process")),
+                   false});
 }
 
 }  // namespace
