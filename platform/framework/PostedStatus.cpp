@@ -29,12 +29,12 @@ std::string messageOf(int error) {
 }
 
 /// Why a directory was not opened: empty where it was, or where that is no fault, as no directory at all.
-std::string problemOf(const OwnDirectory& directory) {
+std::string problemOf(const OwnDirectory& directory, std::string_view distrusted) {
     if (directory.descriptor) {
         return {};
     }
     if (!directory.distrust.empty()) {
-        return concat("its directory ", directory.distrust);
+        return concat(distrusted, directory.distrust);
     }
     return directory.error == ENOENT || directory.error == ENOTDIR ? std::string() : messageOf(directory.error);
 }
@@ -60,14 +60,18 @@ std::vector<std::string> statusFilesIn(const OwnDirectory& directory) {
     return names;
 }
 
-/// The statuses of the file's text, or nothing for a text that is not such a file, or of another boot.
+/// The statuses of the file's text, none where the process that wrote it has ended, or nothing for a text that is not
+/// such a file.
 std::optional<PostedStatuses> parse(const std::string& text, const std::string& boot) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     try {
-        if (json.at("boot").get<std::string>() != boot) {
+        const auto& process = json.at("process");
+        const ProcessStart writer{process.at("pid").get<pid_t>(), process.at("started").get<std::uint64_t>()};
+        auto statuses = json.at("statuses").get<PostedStatuses>();
+        if (json.at("boot").get<std::string>() != boot || ProcessStart::of(writer.pid) != writer) {
             return PostedStatuses{};
         }
-        return json.at("statuses").get<PostedStatuses>();
+        return statuses;
     } catch (const nlohmann::json::exception&) {  // a discarded value throws too
         return std::nullopt;
     }
@@ -78,15 +82,6 @@ std::optional<PostedStatuses> parse(const std::string& text, const std::string& 
 StatusFile::StatusFile(Logger logger) : _logger(std::move(logger)), _directory(hostPath(kNoteDirectory)) {
     if (const auto name = libraryName(); !name.empty()) {
         _name = concat(name, kSuffix);
-    }
-}
-
-StatusFile::~StatusFile() {
-    if (_posted.empty() || _name.empty()) {
-        return;
-    }
-    if (const auto directory = OwnDirectory::open(_directory); directory.descriptor) {
-        unlinkat(directory.descriptor.get(), _name.c_str(), 0);
     }
 }
 
@@ -103,9 +98,17 @@ void StatusFile::post(const std::string& className, std::uint16_t status) {
     }
     const auto directory = OwnDirectory::open(_directory);
     if (!directory.descriptor) {
-        return failed(directory.distrust.empty() ? messageOf(directory.error) : problemOf(directory));
+        return failed(directory.distrust.empty() ? messageOf(directory.error) : problemOf(directory, "its directory "));
     }
-    const auto text = nlohmann::json{{"boot", thisBoot()}, {"statuses", _posted}}.dump() + '\n';
+    const auto self = ProcessStart::of(getpid());
+    if (!self) {
+        return failed("/proc does not tell this process");
+    }
+    const auto text =
+        nlohmann::json{
+            {"boot", thisBoot()}, {"process", {{"pid", self->pid}, {"started", self->started}}}, {"statuses", _posted}}
+            .dump() +
+        '\n';
     const auto draft = concat(_name, '.', getpid(), ".new");
     const int error = replaceFileAt(directory.descriptor.get(), _name, draft, text, [&] {
         _logger.warn("%s/%s: in the way of the status, so it is removed", _directory.c_str(), draft.c_str());
@@ -130,8 +133,8 @@ PostedStatuses PostedStatusFiles::read() {
     std::set<std::string> problems;
     PostedStatuses statuses;
     const auto directory = OwnDirectory::open(_directory);
-    if (const auto problem = problemOf(directory); !problem.empty()) {
-        problems.insert(concat(_directory, ": ", problem, ", so no status posted there is shown"));
+    if (const auto problem = problemOf(directory, "this directory "); !problem.empty()) {
+        problems.insert(concat(_directory, ": ", problem, ", so no status posted in it is shown"));
     }
     const auto boot = thisBoot();
     for (const auto& name : statusFilesIn(directory)) {

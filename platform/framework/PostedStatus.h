@@ -19,15 +19,14 @@ using PostedStatuses = std::map<std::string, std::uint16_t>;
 /// the call, gets no answer, and an object manager that makes one up-call of a process at a time, as SFCB does, would
 /// hold up every later alert of the poster's process behind it.
 ///
-/// The file is written in one step, only in a directory of the provider's own user that nobody else may write, and
-/// never through a link; a failure is logged as an error once until a post succeeds, and never thrown.
+/// The file names the process that wrote it, whose statuses end with it. It is written in one step, only in a directory
+/// of the provider's own user that nobody else may write, and never through a link; a failure is logged as an error
+/// once until a post succeeds, and never thrown.
 class StatusFile {
 public:
     explicit StatusFile(Logger logger);
     StatusFile(const StatusFile&) = delete;
     StatusFile& operator=(const StatusFile&) = delete;
-    /// Removes the file: the statuses of a released provider must not outlive it.
-    ~StatusFile();
 
     /// Keeps `status` as that of `className`, beside the others that this provider has posted.
     void post(const std::string& className, std::uint16_t status);
@@ -42,7 +41,8 @@ private:
     std::string _reported;
 };
 
-/// The statuses in the files of every provider library, written since the boot. Any thread may use it.
+/// The statuses in the files of every provider library, of the processes that wrote them while these run: those of a
+/// process that has ended, as at the object manager's stop, are none. Any thread may use it.
 class PostedStatusFiles {
 public:
     explicit PostedStatusFiles(Logger logger);

@@ -1,7 +1,9 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 #include "platform/util/Text.h"
@@ -83,8 +85,24 @@ TEST_F(BothProviders, WhatLiesAtTheStatusFileIsNeitherFollowedNorWaitedFor) {
     };
     ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
     planted("a FIFO", "not a regular file");
+    std::filesystem::remove(file);
     std::filesystem::create_symlink(target, file);
     planted("a link", "a link, which is not followed");
+
+    // As the object manager's stop, or a crash, leaves it: what a process posted ends with it. This one had the test's
+    // pid before it.
+    std::ifstream bootId("/proc/sys/kernel/random/boot_id");
+    std::string boot;
+    std::getline(bootId, boot);
+    std::filesystem::remove(file);
+    host.write("/var/run/tvq/tvqvelora-status.json",
+               Json{{"boot", boot},
+                    {"process", {{"pid", getpid()}, {"started", 1}}},
+                    {"statuses", {{"TVQ_VXStorageSpecificCollection", 6}}}}
+                   .dump());
+    LogCapture log;
+    EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json));
+    EXPECT_THAT(log.take(), IsEmpty());
 }
 
 TEST_F(BothProviders, AssociatorsCrossFromAnArraySystemToTheComputerSystemAndBack) {
