@@ -85,6 +85,28 @@ StatusFile::StatusFile(Logger logger) : _logger(std::move(logger)), _directory(h
     }
 }
 
+StatusFile::~StatusFile() {
+    try {
+        removeOwn();
+    } catch (const std::exception& error) {
+        _logger.error("%s/%s: %s", _directory.c_str(), _name.c_str(), error.what());
+    }
+}
+
+void StatusFile::removeOwn() const {
+    const auto directory = _posted.empty() ? OwnDirectory{} : OwnDirectory::open(_directory);
+    if (!directory.descriptor) {
+        return;
+    }
+    // Only while the file is still this process's: another, such as a broker beside the object manager, may have
+    // written it since.
+    const auto file = readSmallFile(directory.descriptor.get(), _name, kMostBytes, LinkAtName::Refused);
+    const auto json = file.read() ? nlohmann::json::parse(file.text, nullptr, false) : nlohmann::json();
+    if (json.is_object() && json.contains("process") && json["process"].value("pid", 0) == getpid()) {
+        unlinkat(directory.descriptor.get(), _name.c_str(), 0);
+    }
+}
+
 void StatusFile::post(const std::string& className, std::uint16_t status) {
     if (_name.empty()) {
         return;

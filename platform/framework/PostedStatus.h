@@ -27,11 +27,15 @@ public:
     explicit StatusFile(Logger logger);
     StatusFile(const StatusFile&) = delete;
     StatusFile& operator=(const StatusFile&) = delete;
+    /// Removes the file where this process wrote it last: a released provider posts nothing, also where the process
+    /// loads it again.
+    ~StatusFile();
 
     /// Keeps `status` as that of `className`, beside the others that this provider has posted.
     void post(const std::string& className, std::uint16_t status);
 
 private:
+    void removeOwn() const;
     void report(const std::string& error);
 
     Logger _logger;

@@ -95,11 +95,10 @@ TEST_F(BothProviders, WhatLiesAtTheStatusFileIsNeitherFollowedNorWaitedFor) {
     std::string boot;
     std::getline(bootId, boot);
     std::filesystem::remove(file);
-    host.write("/var/run/tvq/tvqvelora-status.json",
-               Json{{"boot", boot},
-                    {"process", {{"pid", getpid()}, {"started", 1}}},
-                    {"statuses", {{"TVQ_VXStorageSpecificCollection", 6}}}}
-                   .dump());
+    host.write("/var/run/tvq/tvqvelora-status.json", Json{{"boot", boot},
+                                                          {"process", {{"pid", getpid()}, {"started", 1}}},
+                                                          {"statuses", {{"TVQ_VXStorageSpecificCollection", 6}}}}
+                                                         .dump());
     LogCapture log;
     EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json));
     EXPECT_THAT(log.take(), IsEmpty());
