@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "platform/util/Text.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/Program.h"
 
 namespace TVQ::Testing {
@@ -495,28 +496,31 @@ void check(const Planting& each) {
     const auto target = stateOf(root.target);
     const bool madeByTheBroker = !std::filesystem::exists(std::filesystem::symlink_status(root.directory));
 
-    const auto drives = broker.run("instances TVQ_VXDiskDrive");
-    EXPECT_EQ(countOf(drives, "instance"), 12U);
-    EXPECT_EQ(drives.back().at("status"), 0);
-    const auto firstRound = broker.run("work");
-    EXPECT_EQ(firstRound.back().at("status"), 0);
-    EXPECT_EQ(countOfAlerts(firstRound), 0U);
-    EXPECT_EQ(broker.run("subscribe").back().at("status"), 0);
-    EXPECT_EQ(broker.run("work").back().at("status"), 0);
-    if (each.keepsNote) {
-        EXPECT_EQ(pidNotedAt(root.note), broker.pid());
-    }
-    if (madeByTheBroker) {
-        const auto var = root.host.path("/var");
-        EXPECT_EQ(permissionsOf(var), "755");
-        for (const auto& made : std::filesystem::recursive_directory_iterator(var)) {
-            if (made.is_directory()) {
-                EXPECT_EQ(permissionsOf(made), "755") << made.path();
+    // A broker that waits on a FIFO there fails the case within seconds, naming it.
+    ProgramRun end;
+    runWithoutWaitingOn(root.note, [&] {
+        const auto drives = broker.run("instances TVQ_VXDiskDrive");
+        EXPECT_EQ(countOf(drives, "instance"), 12U);
+        EXPECT_EQ(drives.back().at("status"), 0);
+        const auto firstRound = broker.run("work");
+        EXPECT_EQ(firstRound.back().at("status"), 0);
+        EXPECT_EQ(countOfAlerts(firstRound), 0U);
+        EXPECT_EQ(broker.run("subscribe").back().at("status"), 0);
+        EXPECT_EQ(broker.run("work").back().at("status"), 0);
+        if (each.keepsNote) {
+            EXPECT_EQ(pidNotedAt(root.note), broker.pid());
+        }
+        if (madeByTheBroker) {
+            const auto var = root.host.path("/var");
+            EXPECT_EQ(permissionsOf(var), "755");
+            for (const auto& made : std::filesystem::recursive_directory_iterator(var)) {
+                if (made.is_directory()) {
+                    EXPECT_EQ(permissionsOf(made), "755") << made.path();
+                }
             }
         }
-    }
-
-    const auto end = broker.finish();
+        end = broker.finish();
+    });
     EXPECT_EQ(end.exitStatus, 0) << end.errors;
     EXPECT_THAT(linesWith(end.errors, "loaded again"), IsEmpty());
     std::vector<Matcher<std::string>> lines;
