@@ -158,7 +158,6 @@ std::vector<CMPIrc> Broker::cleanUpIdle() {
 }
 
 void Broker::shutdown() {
-    _router->heldUpCalls().releaseAll();
     _router->cleanUp(true);
     _router->unload();
     _router->deliveries().subscribed = false;

@@ -101,7 +101,7 @@ public:
     /// While set, every delivery is answered with a failure and dropped.
     void failDeliveries(bool fail = true);
     /// While set, a provider's up-calls of `method` get no answer, as from a provider whose process hangs: they wait
-    /// until it is released, or the broker shuts down.
+    /// until it is released.
     void holdUpCalls(const CmpiCpp::CmpiName& method, bool hold = true);
 
     /// Offers every interface in use an unload for being idle, and gives the answers.

@@ -25,12 +25,6 @@ public:
         _released.notify_all();
     }
 
-    void releaseAll() {
-        const std::lock_guard lock(_mutex);
-        _held.clear();
-        _released.notify_all();
-    }
-
     /// Returns once `method` is not held.
     void waitWhileHeld(const CmpiCpp::CmpiName& method) {
         std::unique_lock lock(_mutex);

@@ -47,13 +47,13 @@ struct Note {
 
     /// This process's, or nothing when /proc does not tell it.
     static std::optional<Note> ofThisProcess() {
-        std::string boot;
+        const auto boot = thisBoot();
         const auto process = ProcessStart::of(getpid());
         const auto parent = ProcessStart::of(getppid());
-        if (readWholeFile("/proc/sys/kernel/random/boot_id", boot) != 0 || !process || !parent) {
+        if (!boot || !process || !parent) {
             return std::nullopt;
         }
-        return Note{std::string(trim(boot)), *process, *parent, getpgrp()};
+        return Note{*boot, *process, *parent, getpgrp()};
     }
 
     static std::optional<Note> parse(const std::string& text) {
@@ -143,6 +143,14 @@ Reading readNote(const std::string& directoryPath, const std::string& name) {
 }
 
 }  // namespace
+
+std::optional<std::string> thisBoot() {
+    std::string boot;
+    if (readWholeFile("/proc/sys/kernel/random/boot_id", boot) != 0) {
+        return std::nullopt;
+    }
+    return std::string(trim(boot));
+}
 
 std::string libraryName() {
     static const char kHere = 0;

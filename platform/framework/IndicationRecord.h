@@ -50,6 +50,9 @@ struct ProcessStart {
 /// Each provider library has its own copy of this code, and so its own files.
 std::string libraryName();
 
+/// The id of this boot, or nothing where /proc does not tell it.
+std::optional<std::string> thisBoot();
+
 /// The directory of the providers' notes, under `TVQ_ROOT`.
 constexpr const char* kNoteDirectory = "/var/run/tvq";
 

@@ -19,11 +19,6 @@ namespace {
 constexpr const char* kSuffix = "-status.json";
 constexpr std::size_t kMostBytes = 4096;  // a file takes some 100 bytes for each class
 
-std::string thisBoot() {
-    std::string boot;
-    return readWholeFile("/proc/sys/kernel/random/boot_id", boot) == 0 ? std::string(trim(boot)) : std::string();
-}
-
 std::string messageOf(int error) {
     return std::generic_category().message(error);
 }
@@ -52,7 +47,7 @@ std::vector<std::string> statusFilesIn(const OwnDirectory& directory) {
     }
     while (const auto* entry = readdir(entries)) {
         const std::string_view name = entry->d_name;
-        if (name.ends_with(kSuffix) && name.size() > std::string_view(kSuffix).size()) {
+        if (name.ends_with(kSuffix)) {
             names.emplace_back(name);
         }
     }
@@ -60,22 +55,29 @@ std::vector<std::string> statusFilesIn(const OwnDirectory& directory) {
     return names;
 }
 
-/// The statuses of the file's text, none where the process that wrote it has ended, or nothing for a text that is not
-/// such a file.
-std::optional<PostedStatuses> parse(const std::string& text, const std::string& boot) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    try {
-        const auto& process = json.at("process");
-        const ProcessStart writer{process.at("pid").get<pid_t>(), process.at("started").get<std::uint64_t>()};
-        auto statuses = json.at("statuses").get<PostedStatuses>();
-        if (json.at("boot").get<std::string>() != boot || ProcessStart::of(writer.pid) != writer) {
-            return PostedStatuses{};
+/// What a status file holds.
+struct Posted {
+    std::string boot;
+    ProcessStart writer;
+    PostedStatuses statuses;
+
+    /// Nothing for a text that is not such a file.
+    static std::optional<Posted> parse(const std::string& text) {
+        const auto json = nlohmann::json::parse(text, nullptr, false);
+        try {
+            const auto& process = json.at("process");
+            return Posted{json.at("boot").get<std::string>(),
+                          {process.at("pid").get<pid_t>(), process.at("started").get<std::uint64_t>()},
+                          json.at("statuses").get<PostedStatuses>()};
+        } catch (const nlohmann::json::exception&) {  // a discarded value throws too
+            return std::nullopt;
         }
-        return statuses;
-    } catch (const nlohmann::json::exception&) {  // a discarded value throws too
-        return std::nullopt;
     }
-}
+
+    bool ofARunningProcess(const std::optional<std::string>& thisBoot) const {
+        return boot == thisBoot && ProcessStart::of(writer.pid) == writer;
+    }
+};
 
 }  // namespace
 
@@ -101,8 +103,8 @@ void StatusFile::removeOwn() const {
     // Only while the file is still this process's: another, such as a broker beside the object manager, may have
     // written it since.
     const auto file = readSmallFile(directory.descriptor.get(), _name, kMostBytes, LinkAtName::Refused);
-    const auto json = file.read() ? nlohmann::json::parse(file.text, nullptr, false) : nlohmann::json();
-    if (json.is_object() && json.contains("process") && json["process"].value("pid", 0) == getpid()) {
+    const auto posted = Posted::parse(file.text);  // an unread file has no text
+    if (posted && posted->writer == ProcessStart::of(getpid())) {
         unlinkat(directory.descriptor.get(), _name.c_str(), 0);
     }
 }
@@ -123,12 +125,13 @@ void StatusFile::post(const std::string& className, std::uint16_t status) {
         return failed(directory.distrust.empty() ? messageOf(directory.error) : problemOf(directory, "its directory "));
     }
     const auto self = ProcessStart::of(getpid());
-    if (!self) {
+    const auto boot = thisBoot();
+    if (!self || !boot) {
         return failed("/proc does not tell this process");
     }
     const auto text =
         nlohmann::json{
-            {"boot", thisBoot()}, {"process", {{"pid", self->pid}, {"started", self->started}}}, {"statuses", _posted}}
+            {"boot", *boot}, {"process", {{"pid", self->pid}, {"started", self->started}}}, {"statuses", _posted}}
             .dump() +
         '\n';
     const auto draft = concat(_name, '.', getpid(), ".new");
@@ -161,8 +164,10 @@ PostedStatuses PostedStatusFiles::read() {
     const auto boot = thisBoot();
     for (const auto& name : statusFilesIn(directory)) {
         const auto file = readSmallFile(directory.descriptor.get(), name, kMostBytes, LinkAtName::Refused);
-        if (const auto posted = file.read() ? parse(file.text, boot) : std::nullopt) {
-            statuses.insert(posted->begin(), posted->end());
+        if (const auto posted = Posted::parse(file.text)) {  // an unread file has no text
+            if (posted->ofARunningProcess(boot)) {
+                statuses.insert(posted->statuses.begin(), posted->statuses.end());
+            }
         } else {
             problems.insert(concat(_directory, '/', name, ": ", file.read() ? "no posted statuses" : file.problem(),
                                    ", so its statuses are not shown"));

@@ -67,7 +67,10 @@ PostedStatuses GroupStatus::posted() const {
 
 void AddOpStatusInstanceResult::returnInstance(CmpiCpp::CmpiInstance instance) {
     if (instance.getClassName() == kComputerSystemClassName) {
-        addGroupStatus(instance, _posted);
+        if (!_posted) {
+            _posted = _groupStatus.posted();
+        }
+        addGroupStatus(instance, *_posted);
     }
     _result.returnInstance(std::move(instance));
 }

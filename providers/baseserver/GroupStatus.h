@@ -3,6 +3,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/cmpicpp/CmpiProvider.h"
@@ -12,7 +13,8 @@
 namespace TVQ {
 
 /// The last `OperationalStatus` of each reporting class: posted through "PostStatus", or in a provider's status file,
-/// which wins. A class that stops posting keeps its last. Any thread may use it.
+/// which wins. A class that stops posting through "PostStatus" keeps its last; one of a file ends with the process that
+/// wrote it. Any thread may use it.
 class GroupStatus {
 public:
     explicit GroupStatus(const Logger& logger) : _logger(logger), _files(logger) {}
@@ -27,17 +29,19 @@ private:
     mutable PostedStatusFiles _files;
 };
 
-/// Passes instances on, with the group status added to those of the computer system.
+/// Passes instances on, with the group status added to those of the computer system. The statuses are taken at its
+/// first instance, once for the whole request, and not at all for a request that returns none.
 class AddOpStatusInstanceResult final : public CmpiCpp::CmpiInstanceResult {
 public:
-    AddOpStatusInstanceResult(CmpiCpp::CmpiInstanceResult& result, PostedStatuses posted)
-        : _result(result), _posted(std::move(posted)) {}
+    AddOpStatusInstanceResult(CmpiCpp::CmpiInstanceResult& result, const GroupStatus& groupStatus)
+        : _result(result), _groupStatus(groupStatus) {}
 
     void returnInstance(CmpiCpp::CmpiInstance instance) override;
 
 private:
     CmpiCpp::CmpiInstanceResult& _result;
-    const PostedStatuses _posted;
+    const GroupStatus& _groupStatus;
+    std::optional<PostedStatuses> _posted;
 };
 
 }  // namespace TVQ

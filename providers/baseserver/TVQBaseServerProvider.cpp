@@ -47,12 +47,12 @@ bool TVQBaseServerProvider::_buildIfEmpty(CmpiContext context) {
 }
 
 void TVQBaseServerProvider::enumInstances(CmpiContext context, const CmpiObjectPath& path, CmpiInstanceResult& result) {
-    AddOpStatusInstanceResult withStatus(result, _groupStatus.posted());
+    AddOpStatusInstanceResult withStatus(result, _groupStatus);
     CmpiManagedInstanceProvider::enumInstances(context, path, withStatus);
 }
 
 void TVQBaseServerProvider::getInstance(CmpiContext context, const CmpiObjectPath& path, CmpiInstanceResult& result) {
-    AddOpStatusInstanceResult withStatus(result, _groupStatus.posted());
+    AddOpStatusInstanceResult withStatus(result, _groupStatus);
     CmpiManagedInstanceProvider::getInstance(context, path, withStatus);
 }
 
