@@ -8,6 +8,7 @@
 
 #include "platform/util/Text.h"
 #include "tests/support/Fifo.h"
+#include "tests/support/Program.h"
 #include "tests/support/ProviderTest.h"
 
 namespace TVQ::Testing {
@@ -16,8 +17,11 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 
 using BothProviders = ProviderTest;
+
+constexpr const char* kStatusFile = "/var/run/tvq/tvqvelora-status.json";
 
 TEST_F(BothProviders, TheComputerSystemFollowsTheStorage) {
     auto& volumeStatus = host.description["Controllers"][0]["LogicalDisks"][0]["Status"];
@@ -76,6 +80,8 @@ TEST_F(BothProviders, WhatLiesAtTheStatusFileIsNeitherFollowedNorWaitedFor) {
             EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json));
             EXPECT_THAT(log.take(), ElementsAre(concat("[error] TVQBaseServer: ", file.string(), ": ", problem,
                                                        ", so its statuses are not shown")));
+            only("TVQ_ComputerSystem");
+            EXPECT_THAT(log.take(), IsEmpty()) << "once, until it is mended";
             work();
             EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2, 2]})"_json));
             EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
@@ -88,20 +94,79 @@ TEST_F(BothProviders, WhatLiesAtTheStatusFileIsNeitherFollowedNorWaitedFor) {
     std::filesystem::remove(file);
     std::filesystem::create_symlink(target, file);
     planted("a link", "a link, which is not followed");
-
-    // As the object manager's stop, or a crash, leaves it: what a process posted ends with it. This one had the test's
-    // pid before it.
-    std::ifstream bootId("/proc/sys/kernel/random/boot_id");
-    std::string boot;
-    std::getline(bootId, boot);
     std::filesystem::remove(file);
-    host.write("/var/run/tvq/tvqvelora-status.json", Json{{"boot", boot},
-                                                          {"process", {{"pid", getpid()}, {"started", 1}}},
-                                                          {"statuses", {{"TVQ_VXStorageSpecificCollection", 6}}}}
-                                                         .dump());
+    host.write(kStatusFile, "{}");
+    planted("a file of something else", "no posted statuses");
+}
+
+/// What a process posted ends with it, as at the object manager's stop or a crash, and is not shown, though the file
+/// stays: one of another boot, or of a process that had the test's pid before it.
+TEST_F(BothProviders, TheStatusesOfAProcessThatHasEndedAreNotShown) {
+    const auto failed = [](const std::string& boot, pid_t pid, std::uint64_t started) {
+        return Json{{"boot", boot},
+                    {"process", {{"pid", pid}, {"started", started}}},
+                    {"statuses", {{"TVQ_VXStorageSpecificCollection", 6}}}}
+            .dump();
+    };
     LogCapture log;
-    EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json));
+    host.write(kStatusFile, failed(thisBoot(), getpid(), startOf(getpid())));
+    EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [6, 6]})"_json))
+        << "a running process's, as the test reads it";
+    for (const auto& ended : {failed("00000000-0000-4000-8000-000000000000", getpid(), startOf(getpid())),
+                              failed(thisBoot(), getpid(), 1)}) {
+        host.write(kStatusFile, ended);
+        EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json)) << ended;
+    }
     EXPECT_THAT(log.take(), IsEmpty());
+}
+
+/// The storage provider removes its file when it is released, but not one that another process has written since, such
+/// as a broker beside the object manager.
+TEST_F(BothProviders, AReleasedStorageProviderRemovesOnlyItsOwnStatusFile) {
+    work();
+    ASSERT_TRUE(std::filesystem::exists(host.path(kStatusFile)));
+    restart();
+    EXPECT_FALSE(std::filesystem::exists(host.path(kStatusFile)));
+
+    work();
+    const auto another = Json{{"boot", thisBoot()},
+                              {"process", {{"pid", getppid()}, {"started", startOf(getppid())}}},
+                              {"statuses", {{"TVQ_VXStorageSpecificCollection", 2}}}}
+                             .dump();
+    host.write(kStatusFile, another);
+    restart();
+    EXPECT_EQ(host.read(kStatusFile), another);
+}
+
+/// Where others may write in the directory, nothing there is read or written.
+TEST_F(BothProviders, NoStatusIsPostedOrShownInADirectoryThatOthersMayWrite) {
+    const auto directory = host.path("/var/run/tvq");
+    std::filesystem::create_directories(directory);
+    std::filesystem::permissions(directory, std::filesystem::perms::all);
+    LogCapture log;
+    work();
+    EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json));
+    const auto why = " may be written by its group or by others";
+    const std::vector<std::string> lines{
+        concat("[error] TVQVelora: could not post the status of TVQ_VXStorageSpecificCollection: ", directory.string(),
+               "/tvqvelora-status.json: its directory", why),
+        concat("[error] TVQBaseServer: ", directory.string(), ": this directory", why,
+               ", so no status posted in it is shown")};
+    const auto taken = log.take();
+    for (const auto& line : lines) {
+        EXPECT_THAT(taken, Contains(line).Times(1));
+    }
+    EXPECT_THAT(std::filesystem::exists(directory / "tvqvelora-status.json"), false);
+
+    // Mended, and then broken again: the lines come again.
+    std::filesystem::permissions(directory, std::filesystem::perms(0755));
+    work();
+    EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2, 2]})"_json));
+    log.take();
+    std::filesystem::permissions(directory, std::filesystem::perms::all);
+    work();
+    only("TVQ_ComputerSystem");
+    EXPECT_THAT(log.take(), IsSupersetOf(lines));
 }
 
 TEST_F(BothProviders, AssociatorsCrossFromAnArraySystemToTheComputerSystemAndBack) {

@@ -1,4 +1,8 @@
 // The broker is worth something only if it catches a careless provider, so these providers work on the bare tables.
+#include <atomic>
+#include <chrono>
+#include <future>
+
 #include "platform/cmpicpp/CmpiConversion.h"
 #include "tests/support/ProviderTest.h"
 
@@ -238,6 +242,30 @@ TEST_F(BrokerTest, RoutesUpCallsToOtherProvidersOnly) {
         give(request, CmpiInstance(pathOf("Disk")));
     };
     EXPECT_EQ(instances("Disk").size(), 1);
+}
+
+/// As from a provider whose process hangs: the up-call waits until the method is released, and another does not.
+TEST_F(BrokerTest, LeavesHeldUpCallsUnansweredUntilTheyAreReleased) {
+    using namespace std::chrono_literals;
+    const CmpiMBService service(broker().cmpi());
+    std::atomic<int> answered = 0;
+    probe.serve = [&](const Request& request) {
+        if (fromCmpi(request.path).getClassName() == "Disk") {
+            for (const char* method : {"Spin", "Post"}) {
+                statusOf([&] { service.invokeMethod(request.context, pathOf("Host"), method, {}); });
+                ++answered;
+            }
+            give(request, CmpiInstance(pathOf("Disk")));
+        }
+    };
+    broker().holdUpCalls("post");
+    auto enumerating = std::async(std::launch::async, [&] { return instances("Disk").size(); });
+    EXPECT_EQ(enumerating.wait_for(500ms), std::future_status::timeout);
+    EXPECT_EQ(answered, 1) << "the up-call of a method that is not held waited too";
+    broker().holdUpCalls("Post", false);
+    ASSERT_EQ(enumerating.wait_for(20s), std::future_status::ready);
+    EXPECT_EQ(enumerating.get(), 1U);
+    EXPECT_EQ(answered, 2);
 }
 
 TEST_F(BrokerTest, AsksForAnInterfacePerClassAndCleansUpPerKind) {

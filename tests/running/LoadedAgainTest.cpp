@@ -68,23 +68,6 @@ std::size_t countOfAlerts(const std::vector<Json>& printed) {
     return countOf(printed, "indication");
 }
 
-/// When the process started, in clock ticks after the boot: field 22 of /proc/PID/stat, the 20th after the command's
-/// name, which may hold blanks.
-std::uint64_t startOf(pid_t pid) {
-    std::ifstream file(concat("/proc/", pid, "/stat"));
-    const std::string stat{std::istreambuf_iterator<char>(file), {}};
-    std::istringstream afterName(stat.substr(stat.rfind(')') + 1));
-    const std::vector<std::string> fields{std::istream_iterator<std::string>(afterName), {}};
-    return fields.size() < 20 ? 0 : std::stoull(fields[19]);
-}
-
-std::string thisBoot() {
-    std::ifstream file("/proc/sys/kernel/random/boot_id");
-    std::string boot;
-    std::getline(file, boot);
-    return boot;
-}
-
 /// The note that a provider process would keep whose parent is the test's process: of the test's group too, unless
 /// another is given.
 std::string noteOf(pid_t pid, std::uint64_t started, const std::string& boot = thisBoot(), pid_t group = getpgrp()) {

@@ -11,8 +11,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -83,6 +86,24 @@ std::optional<int> waitFor(pid_t process, std::chrono::steady_clock::duration mo
 }
 
 }  // namespace
+
+/// When the process started, in clock ticks after the boot: field 22 of /proc/PID/stat, the 20th after the command's
+/// name, which may hold blanks.
+std::uint64_t startOf(pid_t pid) {
+    std::ifstream file(concat("/proc/", pid, "/stat"));
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    std::istringstream afterName(stat.substr(stat.rfind(')') + 1));
+    const std::vector<std::string> fields{std::istream_iterator<std::string>(afterName), {}};
+    return fields.size() < 20 ? 0 : std::stoull(fields[19]);
+}
+
+/// The id of this boot, as /proc tells it.
+std::string thisBoot() {
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::string boot;
+    std::getline(file, boot);
+    return boot;
+}
 
 ProgramRun runBroker(const HostRoot& root, const std::vector<std::string>& arguments, const std::string& input) {
     std::vector<std::string> words{TVQ_BROKER_PROGRAM, "--root", root.directory()};

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,12 @@ struct ProgramRun {
     /// The output of a run with `--json`, line by line.
     std::vector<Json> json() const { return parseJsonLines(output); }
 };
+
+/// When the process started, in clock ticks after the boot: field 22 of /proc/PID/stat. Read here, not by the code
+/// under test, so that expected values do not come from it.
+std::uint64_t startOf(pid_t pid);
+/// The id of this boot, as /proc tells it.
+std::string thisBoot();
 
 /// Runs `tvq-broker --root ROOT ARGUMENTS...` to its end. One that still runs after ten seconds waits on something, as
 /// on a FIFO: it is killed, and that throws.
