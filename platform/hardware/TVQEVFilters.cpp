@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <charconv>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "platform/hardware/HostDescription.h"
+#include "platform/logger/Logger.h"
 #include "platform/util/File.h"
 #include "platform/util/Text.h"
 
@@ -26,12 +28,15 @@ struct Version {
     std::time_t seconds = 0;
     long nanoseconds = 0;
     Interval interval;
+    std::string refusal;  // why what lies there is not taken: then it counts as no file
 
+    bool taken() const { return found && refusal.empty(); }
     bool operator==(const Version&) const = default;
 };
 
-std::mutex seenMutex;
+std::mutex seenMutex;  // for both
 std::optional<Version> seen;
+std::optional<Version> told;  // the refused version last logged
 
 int parseDays(std::string_view text, std::uint8_t& days) {
     text = trim(text);
@@ -44,19 +49,66 @@ int parseDays(std::string_view text, std::uint8_t& days) {
     return 0;
 }
 
-/// Without TVQ_ROOT the file lies in /tmp, where any user can put anything: it waits for no FIFO, reads no more than a
-/// number needs, and takes only what no other user can have put there or written. A link is a bad file whatever it
-/// names, so that the result tells nothing of a file that whoever planted the link may not read.
-Version readVersion() {
-    using enum SmallFile::Outcome;
-    const auto file = readSmallFile(AT_FDCWD, hostPath(kConfigurationFile), kMostBytes, LinkAtName::Refused);
-    if (file.outcome == Unopened) {
-        return {file.error != ENOENT && file.error != ENOTDIR, 0, 0, 0, {file.error}};
+/// Without TVQ_ROOT the file lies in /tmp, where any user can put anything: what no other user can have put there or
+/// written is taken, and the rest counts as no file, so that nobody else can change or stop the interval that was
+/// taken. A link is refused whatever it names, so that nothing tells of a file that whoever planted it may not read.
+std::string refusalOf(const SmallFile& file, const struct stat& status) {
+    if (file.outcome == SmallFile::Outcome::Link || S_ISLNK(status.st_mode)) {
+        return "a link, which is not followed";
     }
-    const auto& status = file.status;
-    Version version{true, status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, {EINVAL}};
-    if (file.read() && status.st_uid == geteuid() && (status.st_mode & S_IWOTH) == 0) {
+    if (!S_ISREG(status.st_mode)) {
+        return "not a regular file";
+    }
+    if (status.st_uid != geteuid()) {
+        return concat("owned by user ", status.st_uid, ", not by user ", geteuid(), ", who runs this process");
+    }
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return "may be written by its group or by others";
+    }
+    return {};
+}
+
+/// It waits for no FIFO and reads no more than a number needs. What could not be opened, such as a socket or a file
+/// that this user may not read, is judged by what its name tells.
+Version readVersion(const std::string& path) {
+    using enum SmallFile::Outcome;
+    const auto file = readSmallFile(AT_FDCWD, path, kMostBytes, LinkAtName::Refused);
+    const auto gone = [](int error) { return error == ENOENT || error == ENOTDIR; };
+    if (file.outcome == Unopened && gone(file.error)) {
+        return {};
+    }
+    auto status = file.status;
+    if ((file.outcome == Unopened || file.outcome == Link) && lstat(path.c_str(), &status) != 0) {
+        if (gone(errno)) {
+            return {};
+        }
+        if (file.outcome == Unopened) {
+            return {true, 0, 0, 0, {file.error}, {}};
+        }
+        status = {};  // a link still, known by its name alone
+    }
+    Version version{true, status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, {EINVAL}, {}};
+    version.refusal = refusalOf(file, status);
+    if (!version.refusal.empty()) {
+        version.interval.result = ENOENT;  // as where there is no file
+    } else if (file.outcome == Unopened) {
+        version.interval.result = file.error;
+    } else if (file.read()) {
         version.interval.result = parseDays(file.text, version.interval.days);
+    }
+    return version;
+}
+
+/// Reads the file, and tells a refused one once, until another version lies there.
+Version readAndTell() {
+    const auto path = hostPath(kConfigurationFile);
+    auto version = readVersion(path);
+    if (version.refusal.empty()) {
+        told.reset();
+    } else if (told != version) {
+        told = version;
+        Logger::ofLibrary("TVQEVFilters")
+            .warn("%s: %s, so the interval last taken stays", path.c_str(), version.refusal.c_str());
     }
     return version;
 }
@@ -70,12 +122,13 @@ int init() {
 void close() {
     const std::lock_guard lock(seenMutex);
     seen.reset();
+    told.reset();
 }
 
 std::optional<Interval> takeNewVersion() {
     const std::lock_guard lock(seenMutex);
-    const auto version = readVersion();
-    if (!version.found) {
+    const auto version = readAndTell();
+    if (!version.taken()) {
         seen.reset();
         return std::nullopt;
     }
@@ -86,7 +139,8 @@ std::optional<Interval> takeNewVersion() {
 }
 
 int getTimeIntervalEV(std::uint8_t& days) {
-    const auto interval = readVersion().interval;
+    const std::lock_guard lock(seenMutex);
+    const auto interval = readAndTell().interval;
     if (interval.result == 0) {
         days = interval.days;
     }

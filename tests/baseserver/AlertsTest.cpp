@@ -1,10 +1,11 @@
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <iterator>
 
+#include "platform/util/File.h"
 #include "platform/util/Text.h"
 #include "tests/baseserver/BaseServerTest.h"
 #include "tests/support/Fifo.h"
@@ -12,13 +13,13 @@
 namespace TVQ::Testing {
 namespace {
 
-using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 using ::testing::SizeIs;
 
 constexpr const char* kMarker = "/opt/tvq/os-start-up.txt";
@@ -34,6 +35,21 @@ protected:
         broker().subscribe();
         return work();
     }
+
+    /// What the provider told of the interval file since the last take, each line without its source where that is the
+    /// provider itself.
+    static std::vector<std::string> intervalLines(LogCapture& log) {
+        std::vector<std::string> told;
+        for (auto& line : log.take()) {
+            if (contains(line, "TVQEVFilters") || contains(line, "EVConf") || contains(line, "getTimeIntervalEV") ||
+                contains(line, "_EVval")) {
+                told.push_back(line.starts_with(kProvider) ? line.substr(kProvider.size()) : line);
+            }
+        }
+        return told;
+    }
+
+    static constexpr std::string_view kProvider = "[info] TVQBaseServer: ";
 
     /// The number and the flags of each trap since the last take.
     Json takeTraps() {
@@ -293,17 +309,28 @@ TEST_F(ServerAlerts, AThrowingTrapIsARefusedOne) {
     EXPECT_EQ(takeTraps(), R"([[11003, 16]])"_json);
 }
 
+// A file that is no number of days stops the alerts, as 0 does.
 TEST_F(ServerAlerts, EachNewIntervalFileSendsOnceIfItHoldsANumberOfDays) {
+    host.description["Settings"]["LogLevel"] = "info";
+    LogCapture log;
     firstRun();
     for (const char* days : {"1", "1", " 255\n"}) {
         host.write(kInterval, days);
         EXPECT_EQ(eventsOf(work()), Events{101}) << days;
         EXPECT_THAT(work(), IsEmpty()) << days;
     }
-    for (const auto& other :
-         std::vector<std::string>{"0", "", "257", "-1", "1 day", "1" + std::string(5000, ' ') + "x"}) {
+    host.write(kInterval, "0");
+    EXPECT_THAT(work(), IsEmpty());
+    EXPECT_THAT(intervalLines(log), IsSupersetOf({"getTimeIntervalEV() is SUCCESS, rtn is 0", " _EVval in day is 0"}));
+    for (const auto& other : std::vector<std::string>{"", "257", "-1", "1 day", "1" + std::string(5000, ' ') + "x"}) {
+        host.write(kInterval, "1");
+        EXPECT_EQ(eventsOf(work()), Events{101}) << other;
+        log.take();
         host.write(kInterval, other);
         EXPECT_THAT(work(), IsEmpty()) << other;
+        EXPECT_THAT(intervalLines(log), ElementsAre("File /tmp/TVQ.EVConf is found",
+                                                    "getTimeIntervalEV() failed, rtn is 22", " _EVval in day is 0"))
+            << other;
     }
 }
 
@@ -334,39 +361,75 @@ void linkToAFileOnlyItsUserMayRead(const HostRoot& root) {
     std::filesystem::create_symlink(root.path("/secret"), root.path(kInterval));
 }
 
-// Without TVQ_ROOT the file lies in /tmp, where anyone may put one: a link, or a file that another user owns or that
-// others may write, is a bad file whatever it holds, so that the log tells nothing of a file that a link names.
-TEST_F(ServerAlerts, OnlyAnIntervalFileOfTheProvidersOwnUserIsTaken) {
+void fifoInPlaceOfTheInterval(const HostRoot& root) {
+    ASSERT_EQ(mkfifo(root.path(kInterval).c_str(), 0600), 0);
+}
+
+// A socket cannot even be opened.
+void socketInPlaceOfTheInterval(const HostRoot& root) {
+    const auto path = root.path(kInterval).string();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_EQ(bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+}
+
+// Without TVQ_ROOT the file lies in /tmp, where anyone may put something: what another user may have put there or
+// written counts as no file, so that nobody can change or stop the interval that the provider's user set. It is told
+// once for each version, and never by what it holds or names.
+TEST_F(ServerAlerts, ARefusedIntervalFileCountsAsNoneAndIsToldOnceForEachVersion) {
     const struct {
         const char* name;
         void (*plant)(const HostRoot& root);
-        bool taken;
+        const char* refusal;
         bool onlyAsRoot = false;
     } cases[] = {
-        {"a file of its own", intervalOfItsOwn, true},
-        {"a file that its group may write", intervalItsGroupMayWrite, true},
-        {"a file that others may write", intervalOthersMayWrite, false},
-        {"a file of another user", intervalOfAnotherUser, false, true},
-        {"a link to a file that only its user may read", linkToAFileOnlyItsUserMayRead, false},
+        {"a link to a file that only its user may read", linkToAFileOnlyItsUserMayRead,
+         "a link, which is not followed"},
+        {"a FIFO", fifoInPlaceOfTheInterval, "not a regular file"},
+        {"a socket", socketInPlaceOfTheInterval, "not a regular file"},
+        {"a file that its group may write", intervalItsGroupMayWrite, "may be written by its group or by others"},
+        {"a file that others may write", intervalOthersMayWrite, "may be written by its group or by others"},
+        {"a file of another user", intervalOfAnotherUser, "owned by user 65534, not by user 0, who runs this process",
+         true},
     };
     host.description["Settings"]["LogLevel"] = "info";
     LogCapture log;
+    intervalOfItsOwn(host);
+    EXPECT_EQ(eventsOf(firstRun()), (Events{1, 101}));
+    EXPECT_THAT(intervalLines(log),
+                IsSupersetOf({"TVQBaseServerProvider Constructor: getTimeIntervalEV() is SUCCESS, rtn is 0",
+                              " TVQBaseServerProvider Constructor: _EVval in day is 1"}));
     std::vector<std::string> skipped;
-    for (const auto& [name, plant, taken, onlyAsRoot] : cases) {
+    for (const auto& [name, plant, refusal, onlyAsRoot] : cases) {
         if (onlyAsRoot && geteuid() != 0) {
             skipped.emplace_back(name);
             continue;
         }
         SCOPED_TRACE(name);
+        const auto warning = concat("[warn] TVQBaseServer:TVQEVFilters: ", host.path(kInterval).string(), ": ", refusal,
+                                    ", so the interval last taken stays");
+        intervalOfItsOwn(host);
+        EXPECT_EQ(eventsOf(work()), Events{101});
         std::filesystem::remove(host.path(kInterval));
-        plant(host);
-        EXPECT_EQ(eventsOf(firstRun()), taken ? (Events{1, 101}) : Events{1});
-        std::vector<std::string> told;
-        std::ranges::copy_if(log.take(), std::back_inserter(told),
-                             [](const std::string& line) { return contains(line, "getTimeIntervalEV()"); });
-        const std::string rtn = taken ? "is SUCCESS, rtn is 0" : "failed, rtn is 22";
-        EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(" Constructor"), EndsWith("getTimeIntervalEV() " + rtn)),
-                                      "[info] TVQBaseServer: getTimeIntervalEV() " + rtn));
+        EXPECT_THAT(work(), IsEmpty());
+        EXPECT_THAT(intervalLines(log), Contains(" _EVval in day is 1").Times(2));
+        for (const char* version : {"first", "second"}) {
+            SCOPED_TRACE(version);
+            std::filesystem::remove(host.path(kInterval));
+            plant(host);
+            EXPECT_THAT(work(), IsEmpty());
+            EXPECT_THAT(work(), IsEmpty());
+            EXPECT_THAT(intervalLines(log), ElementsAre(warning, " _EVval in day is 1", " _EVval in day is 1"));
+        }
+        // A load that finds it has no interval, and tells it once.
+        EXPECT_EQ(eventsOf(firstRun()), Events{1});
+        EXPECT_THAT(intervalLines(log),
+                    ElementsAre(warning, "TVQBaseServerProvider Constructor:getTimeIntervalEV() failed, rtn is 2",
+                                " TVQBaseServerProvider Constructor: _EVval in day is 0", " _EVval in day is 0"));
+        std::filesystem::remove(host.path(kInterval));
     }
     if (!skipped.empty()) {
         GTEST_SKIP() << "only root can give a file to another user, so these did not run: "
