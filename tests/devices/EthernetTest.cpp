@@ -369,6 +369,32 @@ TEST_F(Ethernet, NamesTheDeviceNodesThatTheListFileHas) {
     EXPECT_THAT(names, ElementsAre("vmnic1", "vmnic10", "vmnic2"));
 }
 
+// The list is read as the C library's line reading gave it, pieces of at most 1023 characters each ended by a NUL, up
+// to 1 MiB: a larger file is no list.
+TEST_F(Ethernet, TheListFileIsReadUpTo1MiBAndANulEndsALine) {
+    constexpr std::size_t kMiB = 1 << 20;
+    const auto padded = [](std::string text, std::size_t size) { return text + std::string(size - text.size(), ' '); };
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        std::string list;
+        std::vector<std::string> nics;
+    } cases[] = {
+        {"a NUL ends its line", "vmnic1\0 vmnic2\n vmnic3\n\0vmnic4\n"s, {"vmnic1", "vmnic3"}},
+        {"a NUL ends its piece", "vmnic5\0"s + std::string(1016, ' ') + "vmnic6\n", {"vmnic5", "vmnic6"}},
+        {"1 MiB", padded("vmnic7\n", kMiB), {"vmnic7"}},
+        {"1 MiB and a byte", padded("vmnic7\n", kMiB + 1), {}},
+    };
+    for (const auto& [name, list, nics] : cases) {
+        root.write("/opt/tvq/niclist.txt", list);
+        log.take();
+        const EthernetMRI read(caller);
+        EXPECT_EQ(read.ifdevnameNicList, nics) << name;
+        EXPECT_EQ(read.NicListread, !nics.empty()) << name;
+        EXPECT_THAT(log.take(), Contains(HasSubstr(" Unable to open file ")).Times(nics.empty() ? 1 : 0)) << name;
+    }
+}
+
 TEST_F(Ethernet, OwnsTheDescriptorsOfItsRecords) {
     root.write("/dev/vmnic0", "");
     root.write("/outside", "");
