@@ -1,10 +1,10 @@
 #include "platform/framework/PostedStatus.h"
 
 #include <dirent.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string_view>

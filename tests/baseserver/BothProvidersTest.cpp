@@ -31,10 +31,11 @@ std::string statusFileOf(pid_t pid) {
 const std::string kStatusFile = statusFileOf(getpid());
 
 /// What a storage provider's process posts: its storage has failed, or is OK. Of this boot, unless another is given.
-std::string postedBy(pid_t pid, std::uint64_t started, bool failed, const std::string& boot = thisBoot()) {
+std::string postedBy(pid_t pid, std::uint64_t started, bool failed, const std::string& boot = thisBoot(),
+                     std::uint64_t posted = 1) {
     return Json{{"boot", boot},
                 {"process", {{"pid", pid}, {"started", started}}},
-                {"posted", 1},
+                {"posted", posted},
                 {"statuses", {{"TVQ_VXStorageSpecificCollection", failed ? 6 : 2}}}}
         .dump();
 }
@@ -94,7 +95,8 @@ TEST_F(BothProviders, WhatLiesAtTheStatusFileIsNeitherFollowedNorWaitedFor) {
         SCOPED_TRACE(what);
         runWithoutWaitingOn(file, [&] {
             LogCapture log;
-            EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json));
+            EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json))
+                << "read through what lies at the file's name";
             EXPECT_THAT(log.take(), ElementsAre(concat("[error] TVQBaseServer: ", file.string(), ": ", problem,
                                                        ", so its statuses are not shown")));
             only("TVQ_ComputerSystem");
@@ -149,18 +151,44 @@ TEST_F(BothProviders, TheStatusOfAnotherProcessIsShownAsItsBootAndProcessTell) {
         SCOPED_TRACE(what);
         host.write(name, text);
         EXPECT_THAT(only("TVQ_ComputerSystem"),
-                    HasProperties({{"OperationalStatus", shown ? Json::array({6, 6}) : Json::array({2})}}));
+                    HasProperties({{"OperationalStatus", shown ? Json::array({6, 6}) : Json::array({2})}}))
+            << (shown ? "not shown" : "shown, though of another boot");
         work();
         EXPECT_THAT(
             only("TVQ_ComputerSystem"),
-            HasProperties({{"OperationalStatus", shown && leftByAPost ? Json::array({6, 6}) : Json::array({2, 2})}}));
+            HasProperties({{"OperationalStatus", shown && leftByAPost ? Json::array({6, 6}) : Json::array({2, 2})}}))
+            << (leftByAPost ? "not shown after a post that does not take its place"
+                            : "shown after a post that takes its place");
         if (name != kStatusFile) {
-            EXPECT_EQ(std::filesystem::exists(host.path(name)), leftByAPost);
+            EXPECT_EQ(std::filesystem::exists(host.path(name)), leftByAPost)
+                << (leftByAPost ? "removed by a post that does not take its place"
+                                : "left by a post that takes its place");
             std::filesystem::remove(host.path(name));
         }
         restart();
     }
     EXPECT_THAT(log.take(), IsEmpty());
+}
+
+/// Of the processes that have ended, the one that posted last is shown, whatever the order of their files.
+TEST_F(BothProviders, OfTheProcessesThatEndedTheLastToPostIsShown) {
+    const pid_t ended[] = {endedPid(), endedPid()};
+    for (const bool lastFailed : {false, true}) {
+        for (const bool lastWrittenFirst : {false, true}) {
+            SCOPED_TRACE(concat(lastFailed ? "failed" : "OK", " last, written ", lastWrittenFirst ? "first" : "last"));
+            const auto write = [&](int which, bool failed, std::uint64_t posted) {
+                host.write(statusFileOf(ended[which]), postedBy(ended[which], 1, failed, thisBoot(), posted));
+            };
+            write(lastWrittenFirst ? 0 : 1, lastFailed, 2000);
+            write(lastWrittenFirst ? 1 : 0, !lastFailed, 1000);
+            EXPECT_THAT(only("TVQ_ComputerSystem"),
+                        HasProperties({{"OperationalStatus", lastFailed ? Json::array({6, 6}) : Json::array({2, 2})}}))
+                << "not the status of the process that posted last";
+            for (const auto pid : ended) {
+                std::filesystem::remove(host.path(statusFileOf(pid)));
+            }
+        }
+    }
 }
 
 /// The storage provider removes its own file when it is released, and nothing else: not the file of another process,
@@ -192,7 +220,9 @@ TEST_F(BothProviders, NoStatusIsPostedOrShownInADirectoryThatOthersMayWrite) {
         for (int round = 0; round < 2; ++round) {
             work();
             EXPECT_THAT(only("TVQ_ComputerSystem"),
-                        HasProperties({{"OperationalStatus", Json::parse(operationalStatus)}}));
+                        HasProperties({{"OperationalStatus", Json::parse(operationalStatus)}}))
+                << (operationalStatus == std::string_view("[2]") ? "posted or shown, though others may write there"
+                                                                 : "not shown in the mended directory");
         }
         return log.take();
     };
@@ -204,7 +234,7 @@ TEST_F(BothProviders, NoStatusIsPostedOrShownInADirectoryThatOthersMayWrite) {
                ", so no status posted in it is shown")};
     const auto taken = twoRounds("[2]");
     for (const auto& line : lines) {
-        EXPECT_THAT(taken, Contains(line).Times(1)) << "once for both rounds";
+        EXPECT_THAT(taken, Contains(line).Times(1)) << "not logged once for two failed rounds";
     }
     EXPECT_FALSE(std::filesystem::exists(host.path(kStatusFile)));
 
@@ -214,7 +244,7 @@ TEST_F(BothProviders, NoStatusIsPostedOrShownInADirectoryThatOthersMayWrite) {
     std::filesystem::permissions(directory, std::filesystem::perms::all);
     const auto again = twoRounds("[2]");
     for (const auto& line : lines) {
-        EXPECT_THAT(again, Contains(line).Times(1)) << "once for both rounds";
+        EXPECT_THAT(again, Contains(line).Times(1)) << "not logged once for two failed rounds";
     }
 }
 
@@ -231,7 +261,8 @@ TEST_F(BothProviders, NoStatusIsPostedOrShownInADirectoryOfAnotherUser) {
     volumeStatus = 3;  // failed
     LogCapture log;
     work();
-    EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json));
+    EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties(R"({"OperationalStatus": [2]})"_json))
+        << "read in another user's directory";
     const auto why = concat(" is owned by user 65534, not by user ", geteuid(), ", who runs this process");
     EXPECT_THAT(log.take(), IsSupersetOf({concat("[error] TVQVelora: could not post the status of "
                                                  "TVQ_VXStorageSpecificCollection: ",
