@@ -145,12 +145,8 @@ void Broker::failDeliveries(bool fail) {
     _router->deliveries().failing = fail;
 }
 
-void Broker::holdUpCalls(const CmpiName& method, bool hold) {
-    if (hold) {
-        _router->heldUpCalls().hold(method);
-    } else {
-        _router->heldUpCalls().release(method);
-    }
+std::vector<Broker::UpCall> Broker::takeUpCalls() {
+    return _router->takeUpCalls();
 }
 
 std::vector<CMPIrc> Broker::cleanUpIdle() {

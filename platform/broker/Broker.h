@@ -100,9 +100,15 @@ public:
     std::vector<Instance> takeIndications();
     /// While set, every delivery is answered with a failure and dropped.
     void failDeliveries(bool fail = true);
-    /// While set, a provider's up-calls of `method` get no answer, as from a provider whose process hangs: they wait
-    /// until it is released.
-    void holdUpCalls(const CmpiCpp::CmpiName& method, bool hold = true);
+
+    /// A call that a provider made, during one of its own, to another provider: one that an object manager passes on
+    /// to the other's process, and that waits for its answer.
+    struct UpCall {
+        std::string caller;
+        std::string callee;
+    };
+    /// The up-calls that reached another provider since the last take, in their order.
+    std::vector<UpCall> takeUpCalls();
 
     /// Offers every interface in use an unload for being idle, and gives the answers.
     std::vector<CMPIrc> cleanUpIdle();

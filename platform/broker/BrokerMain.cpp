@@ -40,8 +40,6 @@ private:
         using Takes = Command::Takes;
         if (takes == Takes::Class) {
             syntax.add_option("CLASS", _operands.target, "[namespace:]Class")->required();
-        } else if (takes == Takes::Method) {
-            syntax.add_option("METHOD", _operands.method)->required();
         } else if (takes != Takes::Nothing) {
             syntax.add_option("PATH", _operands.target, "[namespace:]Class.Key=\"value\",...")->required();
         }

@@ -148,9 +148,7 @@ CMPIData invokeMethod(const CMPIBroker* broker, const CMPIContext* context, cons
         if (in == nullptr || out == nullptr) {
             throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "an up-call needs both in and out arguments");
         }
-        const auto& target = targetOf(broker, context, path);
-        routerOf(broker).heldUpCalls().waitWhileHeld(std::string(textOf(method)));
-        return offer(routerOf(broker).invoke(target, method, valueOf(in)));
+        return offer(routerOf(broker).invoke(targetOf(broker, context, path), method, valueOf(in)));
     });
 }
 

@@ -111,6 +111,10 @@ bool Router::servesInstances(const RegisteredClass& served) const {
 /// Runs `operation` on the provider's interface, as one call.
 template <class MI, class Operation>
 void Router::callProvider(const RegisteredClass& served, Operation operation) {
+    if (const auto* caller = Call::current()) {
+        const std::lock_guard lock(_upCallMutex);
+        _upCalls.push_back({std::string(caller->provider()), served.provider});
+    }
     const Call call(served.provider, _peakObjectCount);
     operation(_modules.at(served.provider).interfaceFor<MI>(served, call.context()), call.context());
 }
@@ -280,6 +284,11 @@ std::vector<CMPIrc> Router::cleanUp(bool terminating) {
         }
     });
     return answers;
+}
+
+std::vector<Broker::UpCall> Router::takeUpCalls() {
+    const std::lock_guard lock(_upCallMutex);
+    return std::exchange(_upCalls, {});
 }
 
 void Router::unload() {

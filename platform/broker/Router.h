@@ -1,9 +1,10 @@
 #pragma once
 
 #include <map>
+#include <mutex>
+#include <vector>
 
 #include "platform/broker/Deliveries.h"
-#include "platform/broker/HeldUpCalls.h"
 #include "platform/broker/ProviderModule.h"
 
 namespace TVQ {
@@ -23,7 +24,6 @@ public:
     const Schema& schema() const { return _schema; }
     const CMPIBroker* cmpi() const { return &_cmpi; }
     Deliveries& deliveries() { return _deliveries; }
-    HeldUpCalls& heldUpCalls() { return _heldUpCalls; }
     std::atomic<std::size_t>& peakObjectCount() { return _peakObjectCount; }
 
     void enumerateNames(const Path& path, const PathSink& sink);
@@ -42,6 +42,8 @@ public:
     std::vector<CMPIrc> cleanUp(bool terminating);
     void unload();
 
+    std::vector<Broker::UpCall> takeUpCalls();
+
 private:
     bool servesInstances(const RegisteredClass& served) const;
     void enumerateClass(const RegisteredClass& served, const PropertyList& properties, const InstanceSink& sink);
@@ -59,7 +61,8 @@ private:
     CMPIBroker _cmpi;
     std::map<std::string, ProviderModule> _modules;  // by provider name
     Deliveries _deliveries;
-    HeldUpCalls _heldUpCalls;
+    std::mutex _upCallMutex;
+    std::vector<Broker::UpCall> _upCalls;
     std::atomic<std::size_t> _peakObjectCount = 0;
 };
 

@@ -27,9 +27,6 @@ std::span<const Command> Session::commands() {
         {"subscribe", Takes::Nothing, "Switch indications on", &Session::subscribe},
         {"unsubscribe", Takes::Nothing, "Switch indications off", &Session::unsubscribe},
         {"work", Takes::Nothing, "Have each provider do its periodic work once", &Session::work},
-        {"hold", Takes::Method, "Leave the providers' up-calls of a method unanswered until it is released",
-         &Session::hold},
-        {"release", Takes::Method, "Answer them again, those that wait first", &Session::release},
     };
     return kCommands;
 }
@@ -99,14 +96,6 @@ void Session::unsubscribe(const Operands& /*operands*/) {
 
 void Session::work(const Operands& /*operands*/) {
     _broker.work([this](const CmpiCpp::CmpiData& value) { printReturn(value); });
-}
-
-void Session::hold(const Operands& operands) {
-    _broker.holdUpCalls(operands.method);
-}
-
-void Session::release(const Operands& operands) {
-    _broker.holdUpCalls(operands.method, false);
 }
 
 void Session::print(const std::vector<Broker::Path>& paths) {

@@ -21,7 +21,7 @@ struct Operands {
 class Session;
 
 struct Command {
-    enum class Takes { Nothing, Class, Method, Path, PathAndAssociatorFilter, PathAndReferenceFilter, PathAndMethod };
+    enum class Takes { Nothing, Class, Path, PathAndAssociatorFilter, PathAndReferenceFilter, PathAndMethod };
 
     const char* name;
     Takes takes;
@@ -59,8 +59,6 @@ private:
     void subscribe(const Operands& operands);
     void unsubscribe(const Operands& operands);
     void work(const Operands& operands);
-    void hold(const Operands& operands);
-    void release(const Operands& operands);
 
     void print(const std::vector<Broker::Path>& paths);
     void print(const std::vector<Broker::Instance>& instances);

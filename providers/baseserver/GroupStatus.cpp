@@ -61,7 +61,14 @@ void GroupStatus::post(const std::string& className, std::uint16_t status) {
 PostedStatuses GroupStatus::posted() const {
     auto posted = _files.read();
     const std::lock_guard lock(_groupStatusMutex);
-    posted.insert(_posted.begin(), _posted.end());  // what the files hold wins
+    for (const auto& [className, status] : posted) {
+        _classesOfFiles.insert(className);
+    }
+    for (const auto& [className, status] : _posted) {
+        if (!_classesOfFiles.contains(className)) {
+            posted.emplace(className, status);
+        }
+    }
     return posted;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/cmpicpp/CmpiProvider.h"
@@ -12,9 +13,10 @@
 
 namespace TVQ {
 
-/// The last `OperationalStatus` of each reporting class: posted through "PostStatus", or in a provider's status file,
-/// which wins. A class that stops posting through "PostStatus" keeps its last; one of a file ends with the process that
-/// wrote it. Any thread may use it.
+/// The `OperationalStatus` of each reporting class: that of the providers' status files, or the last posted through
+/// "PostStatus". A class that any file has held since the base server was loaded is the files' alone, so that a post
+/// through the method neither hides what a file holds nor comes back once no file holds the class. Any thread may use
+/// it.
 class GroupStatus {
 public:
     explicit GroupStatus(const Logger& logger) : _logger(logger), _files(logger) {}
@@ -26,6 +28,7 @@ private:
     const Logger& _logger;
     mutable std::mutex _groupStatusMutex;
     PostedStatuses _posted;
+    mutable std::set<std::string> _classesOfFiles;  // that any status file has held
     mutable PostedStatusFiles _files;
 };
 

@@ -1,8 +1,4 @@
 // The broker is worth something only if it catches a careless provider, so these providers work on the bare tables.
-#include <atomic>
-#include <chrono>
-#include <future>
-
 #include "platform/cmpicpp/CmpiConversion.h"
 #include "tests/support/ProviderTest.h"
 
@@ -244,28 +240,31 @@ TEST_F(BrokerTest, RoutesUpCallsToOtherProvidersOnly) {
     EXPECT_EQ(instances("Disk").size(), 1);
 }
 
-/// As from a provider whose process hangs: the up-call waits until the method is released, and another does not.
-TEST_F(BrokerTest, LeavesHeldUpCallsUnansweredUntilTheyAreReleased) {
-    using namespace std::chrono_literals;
+/// An up-call that reaches another provider waits, under an object manager, on that provider's process: the broker
+/// tells each, of whatever kind, and neither a client's request nor an up-call for a class that nobody serves.
+TEST_F(BrokerTest, TellsTheUpCallsThatReachAnotherProvider) {
     const CmpiMBService service(broker().cmpi());
-    std::atomic<int> answered = 0;
     probe.serve = [&](const Request& request) {
         if (fromCmpi(request.path).getClassName() == "Disk") {
-            for (const char* method : {"Spin", "Post"}) {
-                statusOf([&] { service.invokeMethod(request.context, pathOf("Host"), method, {}); });
-                ++answered;
-            }
+            service.enumInstances(request.context, {"root/qxr", "Host"});
+            statusOf([&] { service.getInstance(request.context, pathOf("Host")); });
+            statusOf([&] { service.invokeMethod(request.context, pathOf("Host"), "Post", {}); });
+            service.enumInstances(request.context, {"root/qxr", "TVQ_VXDiskDrive"});
             give(request, CmpiInstance(pathOf("Disk")));
         }
     };
-    broker().holdUpCalls("post");
-    auto enumerating = std::async(std::launch::async, [&] { return instances("Disk").size(); });
-    EXPECT_EQ(enumerating.wait_for(500ms), std::future_status::timeout);
-    EXPECT_EQ(answered, 1) << "the up-call of a method that is not held waited too";
-    broker().holdUpCalls("Post", false);
-    ASSERT_EQ(enumerating.wait_for(20s), std::future_status::ready);
-    EXPECT_EQ(enumerating.get(), 1U);
-    EXPECT_EQ(answered, 2);
+    const auto upCalls = [&] {
+        std::vector<std::string> told;
+        for (const auto& [caller, callee] : broker().takeUpCalls()) {
+            told.push_back(concat(caller, " to ", callee));
+        }
+        return told;
+    };
+    instances("Host");
+    EXPECT_THAT(upCalls(), IsEmpty()) << "a client's request";
+    instances("Disk");
+    EXPECT_THAT(upCalls(), ElementsAre("Probe to Other", "Probe to Other", "Probe to Other"));
+    EXPECT_THAT(upCalls(), IsEmpty()) << "taken twice";
 }
 
 TEST_F(BrokerTest, AsksForAnInterfacePerClassAndCleansUpPerKind) {

@@ -4,9 +4,7 @@
 // The test process plays the object manager's main process, and each tvq-broker that it starts one provider process.
 // `--subscribed` plays the subscriptions that such an object manager still holds, and does not tell the new process of.
 #include <gmock/gmock.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,18 +82,6 @@ void writeNotes(const HostRoot& host, const std::string& note) {
     for (const char* name : kNotes) {
         host.write(concat(kNoteDirectory, '/', name), note);
     }
-}
-
-/// The pid of a process of the test's that has ended.
-pid_t endedPid() {
-    char program[] = "/bin/true";
-    char* const words[] = {program, nullptr};
-    pid_t process = 0;
-    int status = 0;
-    if (posix_spawn(&process, program, nullptr, nullptr, words, environ) != 0 || waitpid(process, &status, 0) < 0) {
-        throw std::runtime_error("cannot run /bin/true");
-    }
-    return process;
 }
 
 // A shell that waits for the program, and so stands between it and the test: another object manager.

@@ -97,6 +97,17 @@ std::uint64_t startOf(pid_t pid) {
     return fields.size() < 20 ? 0 : std::stoull(fields[19]);
 }
 
+pid_t endedPid() {
+    char program[] = "/bin/true";
+    char* const words[] = {program, nullptr};
+    pid_t process = 0;
+    int status = 0;
+    if (posix_spawn(&process, program, nullptr, nullptr, words, environ) != 0 || waitpid(process, &status, 0) < 0) {
+        throw std::runtime_error("cannot run /bin/true");
+    }
+    return process;
+}
+
 /// The id of this boot, as /proc tells it.
 std::string thisBoot() {
     std::ifstream file("/proc/sys/kernel/random/boot_id");

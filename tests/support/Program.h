@@ -25,6 +25,8 @@ struct ProgramRun {
 std::uint64_t startOf(pid_t pid);
 /// The id of this boot, as /proc tells it.
 std::string thisBoot();
+/// The pid of a process of the test's that has ended.
+pid_t endedPid();
 
 /// Runs `tvq-broker --root ROOT ARGUMENTS...` to its end. One that still runs after ten seconds waits on something, as
 /// on a FIFO: it is killed, and that throws.
