@@ -128,14 +128,16 @@ EOF
 cp "$standin/bin/wbemcli" "$standin/bin/cimcli"
 chmod +x "$standin"/bin/*
 
-loop_line=$(block "Having the providers work" 1)
-pegasus_loop=$(block "Having the providers work" 2)
-stop_line=$(block "Having the providers work" 3)
-sfcb_start=$(block SFCB 2 | sed 1d)
-sfcb_stop_line=$(block SFCB 4)
-pegasus_start=$(block OpenPegasus 3)
-sfcb_restart=$(block "Changing the host description" 1)
-pegasus_restart=$(block "Changing the host description" 2)
+# The README's sections that hold the blocks, by heading.
+sfcb=SFCB pegasus=OpenPegasus work="The work loop" restart=Restart
+loop_line=$(block "$work" 1)
+pegasus_loop=$(block "$work" 2)
+stop_line=$(block "$work" 3)
+sfcb_start=$(block "$sfcb" 2 | sed 1d)
+sfcb_stop_line=$(block "$sfcb" 4)
+pegasus_start=$(block "$pegasus" 3)
+sfcb_restart=$(block "$restart" 1)
+pegasus_restart=$(block "$restart" 2)
 [[ $loop_line == *wbemcli* && $pegasus_loop == *cimcli* && $stop_line == *tvq-work.pid* &&
     $sfcb_start == *'setsid sfcbd'* && $sfcb_stop_line == *sfcbd* && $pegasus_start == *'cimserver daemon=false'* &&
     $sfcb_restart == *sfcbd* && $pegasus_restart == *cimserver* ]] ||
@@ -233,7 +235,7 @@ hanging-calls | hanging-calls-openpegasus)
         echo "$hang" >"$standin/hang"
         rm -f /var/log/tvq-work.log
         started=$(date +%s%N)
-        bash -c "$(block "Having the providers work" $loop)"
+        bash -c "$(block "$work" $loop)"
         (($(date +%s%N) - started < 2000000000)) || fail "$hang: the start waited for the loop's first round"
         until_within 20 no_answer Velora || fail "$hang: no line names the storage provider's call that got no answer"
         until_within 20 no_answer BaseServer || fail "$hang: no line names the base server's call that got no answer"
@@ -243,7 +245,7 @@ hanging-calls | hanging-calls-openpegasus)
         expect_no_loop "$hang: after the stop"
         # The stop ends a call in flight with the loop, long before the call's own limit would.
         echo "$hang" >"$standin/hang"
-        bash -c "$(call_limit=60 block "Having the providers work" $loop)"
+        bash -c "$(call_limit=60 block "$work" $loop)"
         until_within 20 pgrep -f '^sleep 1000' >/dev/null || fail "$hang: no call hung"
         bash -c "$stop_line"
         until_within 5 no_call || fail "$hang: the stop left processes of the call in flight: $(calls_left | xargs)"
@@ -414,11 +416,10 @@ copies)
         [[ $text == "$parts" ]] ||
             fail "$name is not the lines that it repeats:"$'\n'"$(diff <(echo "$parts") <(echo "$text") || true)"
     }
-    expect_made_of "SFCB's restart block" "$(raw "Changing the host description" 1)" \
-        "$(raw "Having the providers work" 3)" "$(raw SFCB 4)" "$(raw SFCB 2 | sed 1d)" \
-        "$(raw "Having the providers work" 1)"
-    expect_made_of "OpenPegasus's restart block" "$(raw "Changing the host description" 2)" \
-        "$(raw "Having the providers work" 3)" "$(raw OpenPegasus 3)" "$(raw "Having the providers work" 2)"
+    expect_made_of "SFCB's restart block" "$(raw "$restart" 1)" \
+        "$(raw "$work" 3)" "$(raw "$sfcb" 4)" "$(raw "$sfcb" 2 | sed 1d)" "$(raw "$work" 1)"
+    expect_made_of "OpenPegasus's restart block" "$(raw "$restart" 2)" \
+        "$(raw "$work" 3)" "$(raw "$pegasus" 3)" "$(raw "$work" 2)"
     ;;
 host-untouched)
     # Run from the stand-in for the host (above): SFCB's stop lines, given where no SFCB of this namespace runs, and
