@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the README's own lines for the work loop and for stopping and restarting the object managers, as printed but
-# with their waits shortened, against stand-ins for sfcbd, wbemcli, cimserver and cimcli, as the first process of a PID
-# namespace of its own with mounts of its own: the lines signal processes by name and by group, and there they can
-# reach none of the host's. /run and /var/log are empty there, and only root may write in them, so the lines' own paths
-# are used as printed.
+# with their waits shortened, against stand-ins for sfcbd, wbemcli, cimserver and cimcli, in a session of its own in a
+# PID namespace of its own with mounts of its own: the lines signal processes by name and by group, and there they can
+# reach none of the host's, nor the namespace's first process, which gives the verdict. /run and /var/log are empty
+# there, and only root may write in them, so the lines' own paths are used as printed.
 #
 # usage: ReadmeLinesTest.sh README CASE
 #   CASE  hanging-calls | hanging-calls-openpegasus | sfcb-stop | start-twice | stale-pid-file | wrong-pid-file |
@@ -13,7 +13,7 @@
 # Exits 77 (skipped) where no namespace can be made.
 set -euo pipefail
 
-if ((BASHPID != 1)); then
+if ((BASHPID != 1)) && [[ -z ${TVQ_CASE_SESSION-} ]]; then
     namespace=(--pid --fork --mount --propagation private --mount-proc)
     ((EUID == 0)) || namespace=(--user --map-root-user "${namespace[@]}")
     if ! unshare "${namespace[@]}" true 2>/dev/null; then
@@ -34,17 +34,9 @@ if ((BASHPID != 1)); then
     fi
     exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
 fi
-# The first process of a PID namespace: one that shares its mounts with the host's must not cover /run and /var/log.
-if grep -q ' shared:' /proc/self/mountinfo; then
-    echo "FAILED: the mounts of this PID namespace are shared with others" >&2
-    exit 1
-fi
 
 readme=$1 case=$2
-mount -t tmpfs -o mode=755 tmpfs /run
-mount -t tmpfs -o mode=755 tmpfs /var/log
 standin=/run/standin
-mkdir -p "$standin/bin"
 export STANDIN=$standin PATH=$standin/bin:$PATH
 
 fail() {
@@ -52,33 +44,20 @@ fail() {
     for file in /var/log/tvq-work.log "$standin/terminal" "$standin/sfcbd.log"; do
         [[ -e $file ]] && { echo "--- $file" && cat -v "$file"; } >&2
     done
+    touch "$standin/verdict"
     exit 1
 }
 
-# raw SECTION N: the Nth code block under the README's heading "### SECTION", as printed.
-raw() {
-    local text
-    text=$(awk -v section="### $1" -v n="$2" '
-        /^#/ { inside = ($0 == section) }
-        inside && /^```/ { if (fenced) { fenced = 0; if (++seen == n) exit } else fenced = 1; next }
-        inside && fenced && seen == n - 1 { print }' "$readme")
-    [[ -n $text ]] || fail "no code block $2 under \"### $1\""
-    printf '%s\n' "$text"
-}
-
-# block SECTION N: the same with its waits shortened; a call's limit to 2 s, or to $call_limit, and the time that it
-# is given after that limit to 1 s.
-block() {
-    local text
-    text=$(raw "$@")
-    text=${text//sleep 15/sleep 3}
-    text=${text//sleep 30/sleep 1}
-    text=${text//timeout 30 /timeout 5 }
-    text=${text//-k 5 /-k 1 }
-    text=${text// 60 wbemcli / ${call_limit-2} wbemcli }
-    text=${text// 60 cimcli / ${call_limit-2} cimcli }
-    printf '%s\n' "$text"
-}
+# The first process of a PID namespace: one that shares its mounts with the host's must not cover /run and /var/log.
+if ((BASHPID == 1)); then
+    if grep -q ' shared:' /proc/self/mountinfo; then
+        echo "FAILED: the mounts of this PID namespace are shared with others" >&2
+        exit 1
+    fi
+    mount -t tmpfs -o mode=755 tmpfs /run
+    mount -t tmpfs -o mode=755 tmpfs /var/log
+    mkdir -p "$standin/bin"
+fi
 
 # SFCB's first process, and helpers that ignore SIGTERM and SIGHUP, as the real ones do once the first has gone.
 # SIGTERM to the first ends them all, as SFCB's own stop does.
@@ -128,6 +107,32 @@ EOF
 cp "$standin/bin/wbemcli" "$standin/bin/cimcli"
 chmod +x "$standin"/bin/*
 
+# raw SECTION N: the Nth code block under the README's heading "### SECTION", as printed.
+raw() {
+    local text
+    text=$(awk -v section="### $1" -v n="$2" '
+        /^#/ { inside = ($0 == section) }
+        inside && /^```/ { if (fenced) { fenced = 0; if (++seen == n) exit } else fenced = 1; next }
+        inside && fenced && seen == n - 1 { print }' "$readme")
+    [[ -n $text ]] || fail "no code block $2 under \"### $1\""
+    printf '%s\n' "$text"
+}
+
+# block SECTION N: the same with its waits shortened; a call's limit to 2 s, or to $call_limit, and the time that it
+# is given after that limit to 1 s.
+block() {
+    local text
+    text=$(raw "$@")
+    text=${text//sleep 15/sleep 3}
+    text=${text//sleep 30/sleep 1}
+    text=${text//timeout 30 /timeout 5 }
+    text=${text//-k 5 /-k 1 }
+    text=${text// 60 wbemcli / ${call_limit-2} wbemcli }
+    text=${text// 60 cimcli / ${call_limit-2} cimcli }
+    printf '%s\n' "$text"
+}
+
+
 # The README's sections that hold the blocks, by heading.
 sfcb=SFCB pegasus=OpenPegasus work="The work loop" restart=Restart
 loop_line=$(block "$work" 1)
@@ -147,7 +152,7 @@ pegasus_restart=$(block "$restart" 2)
 loop_groups() {
     local pid
     for pid in $(pgrep -f 'TVQ_AutoStart' || true); do
-        [[ $(cat "/proc/$pid/comm" 2>/dev/null) == sh ]] && ps -o pgid= -p "$pid"
+        [[ $(cat "/proc/$pid/comm" 2>/dev/null) != sh ]] || ps -o pgid= -p "$pid" || true
     done | tr -d ' ' | sort -u
 }
 
@@ -222,6 +227,21 @@ start_others() {
     until_within 10 others_up || fail "the other process group did not start"
 }
 others_up() { [[ $(pgrep -c -g "$others") == 2 ]]; }
+
+# The first process runs the case in a session of its own, whose lines can signal neither this process nor, through
+# its process group, any process outside the namespace, and gives the verdict.
+if ((BASHPID == 1)); then
+    status=0
+    TVQ_CASE_SESSION=1 setsid "$BASH" "$0" "$@" || status=$?
+    ((status != 77)) || exit 77
+    if ((status != 0)) && [[ ! -e $standin/verdict ]]; then
+        ((status <= 128)) || fail "the case's lines ended it by signal $((status - 128)), with no verdict"
+        fail "the case ended with status $status, with no verdict"
+    fi
+    ((status == 0)) || exit 1
+    echo "$case: passed"
+    exit 0
+fi
 
 case $case in
 hanging-calls | hanging-calls-openpegasus)
@@ -434,4 +454,3 @@ host-untouched)
     exit 2
     ;;
 esac
-echo "$case: passed"
