@@ -6,8 +6,8 @@
 # there, and only root may write in them, so the lines' own paths are used as printed.
 #
 # usage: ReadmeLinesTest.sh README CASE
-#   CASE  hanging-calls | hanging-calls-openpegasus | sfcb-stop | start-twice | stale-pid-file | wrong-pid-file |
-#         restart-twice | file-modes | copies | host-untouched
+#   CASE  install | hanging-calls | hanging-calls-openpegasus | sfcb-stop | start-twice | stale-pid-file |
+#         wrong-pid-file | restart-twice | file-modes | copies | host-untouched
 #         host-untouched starts this script from a stand-in for the host, a PID namespace whose first process runs an
 #         sfcbd beside it, and checks that this sfcbd outlives the lines that the script runs from there.
 # Exits 77 (skipped) where no namespace can be made.
@@ -35,9 +35,10 @@ if ((BASHPID != 1)) && [[ -z ${TVQ_CASE_SESSION-} ]]; then
     exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
 fi
 
-readme=$1 case=$2
+case=$2 readme=/run/standin/README.md # a copy, which the mounts below do not hide
 standin=/run/standin
-export STANDIN=$standin PATH=$standin/bin:$PATH
+# No command of an object manager is found but the stand-ins, and no file that the lines make lands in /tmp unseen.
+export STANDIN=$standin PATH=$standin/bin:/usr/sbin:/usr/bin:/sbin:/bin TMPDIR=$standin/tmp
 
 fail() {
     echo "FAILED: $*" >&2
@@ -55,15 +56,18 @@ if ((BASHPID == 1)); then
         exit 1
     fi
     mount -t tmpfs -o mode=755 tmpfs /run
+    mkdir -p "$standin/bin" "$TMPDIR"
+    cp "$1" "$readme"
     mount -t tmpfs -o mode=755 tmpfs /var/log
-    mkdir -p "$standin/bin"
+    mount -t tmpfs -o mode=1777 tmpfs /tmp
+    mount -t tmpfs -o mode=755 tmpfs /usr/local # SFCB's prefix
 fi
 
 # SFCB's first process, and helpers that ignore SIGTERM and SIGHUP, as the real ones do once the first has gone.
 # SIGTERM to the first ends them all, as SFCB's own stop does.
 cat >"$standin/bin/sfcbd" <<'EOF'
 #!/bin/bash
-umask >"$STANDIN/sfcbd.umask"
+echo "sfcbd $(umask)" >>"$STANDIN/runs"
 helpers=()
 for _ in 1 2 3; do
     (trap '' TERM HUP; trap 'exit 0' USR1; while :; do sleep 0.1; done) &
@@ -73,9 +77,11 @@ trap 'echo "$$ stopped by SIGTERM" >>"$STANDIN/sfcbd.log"; kill -USR1 "${helpers
 echo "$$ started" >>"$STANDIN/sfcbd.log"
 while :; do sleep 0.1 & wait $!; done
 EOF
-# OpenPegasus's server in the foreground, until `cimserver -s` stops it and waits for it to end.
+# OpenPegasus's server: in the foreground with daemon=false, until `cimserver -s` stops it and waits for it to end,
+# and otherwise in the background.
 cat >"$standin/bin/cimserver" <<'EOF'
 #!/bin/bash
+echo "cimserver $(umask)" >>"$STANDIN/runs"
 if [[ ${1-} == -s ]]; then
     server=$(cat "$STANDIN/cimserver.pid" 2>/dev/null) && kill "$server" 2>/dev/null || {
         echo "Unable to connect to CIM Server.  CIM Server may not be running."
@@ -84,8 +90,8 @@ if [[ ${1-} == -s ]]; then
     while kill -0 "$server" 2>/dev/null; do sleep 0.1; done
     exit 0
 fi
+[[ ${1-} == daemon=false ]] || { setsid "$0" daemon=false </dev/null >/dev/null 2>&1 & exit 0; }
 echo $$ >"$STANDIN/cimserver.pid"
-umask >"$STANDIN/cimserver.umask"
 trap 'exit 0' TERM
 while :; do sleep 0.1 & wait $!; done
 EOF
@@ -105,6 +111,23 @@ else
 fi
 EOF
 cp "$standin/bin/wbemcli" "$standin/bin/cimcli"
+# The object managers' tools: each notes the umask it ran with, and each file that it was given to read, or that
+# `sfcbrepos -c` reads, that is not there or that its group or others may write.
+cat >"$standin/bin/sfcbstage" <<'EOF'
+#!/bin/bash
+echo "${0##*/} $(umask)" >>"$STANDIN/runs"
+files=() previous=
+for arg; do
+    [[ $arg == *.mof || $arg == *.reg ]] && files+=("$arg")
+    [[ ${0##*/} == sfcbrepos && $previous == -c ]] && files+=("$arg/CIM_Schema.mof")
+    previous=$arg
+done
+for file in "${files[@]}"; do
+    [[ -f $file && -z $(find "$file" -perm /022) ]] ||
+        echo "${0##*/} read $file, $(stat -c %A "$file" 2>&1)" >>"$STANDIN/loose"
+done
+EOF
+for tool in sfcbrepos cimconfig cimmof; do cp "$standin/bin/sfcbstage" "$standin/bin/$tool"; done
 chmod +x "$standin"/bin/*
 
 # raw SECTION N: the Nth code block under the README's heading "### SECTION", as printed.
@@ -138,7 +161,9 @@ sfcb=SFCB pegasus=OpenPegasus work="The work loop" restart=Restart
 loop_line=$(block "$work" 1)
 pegasus_loop=$(block "$work" 2)
 stop_line=$(block "$work" 3)
-sfcb_start=$(block "$sfcb" 2 | sed 1d)
+# SFCB's start: its block but the line that edits sfcb.cfg, which is given once.
+without_config() { sed '/^sed -i /d'; }
+sfcb_start=$(block "$sfcb" 2 | without_config)
 sfcb_stop_line=$(block "$sfcb" 4)
 pegasus_start=$(block "$pegasus" 3)
 sfcb_restart=$(block "$restart" 1)
@@ -231,6 +256,7 @@ others_up() { [[ $(pgrep -c -g "$others") == 2 ]]; }
 # The first process runs the case in a session of its own, whose lines can signal neither this process nor, through
 # its process group, any process outside the namespace, and gives the verdict.
 if ((BASHPID == 1)); then
+    umask 000
     status=0
     TVQ_CASE_SESSION=1 setsid "$BASH" "$0" "$@" || status=$?
     ((status != 77)) || exit 77
@@ -239,11 +265,46 @@ if ((BASHPID == 1)); then
         fail "the case ended with status $status, with no verdict"
     fi
     ((status == 0)) || exit 1
+    # Whatever the shell's umask, the object managers' commands write nothing that others may change, nor read it.
+    while read -r command mask; do
+        (((8#$mask & 8#022) == 8#022)) || fail "$command ran under the umask $mask, which lets its group or others write"
+    done < <(cat "$standin/runs" 2>/dev/null)
+    [[ ! -s $standin/loose ]] || fail "$(cat "$standin/loose")"
+    [[ -z $(ls -A /tmp) ]] || fail "the lines wrote in /tmp: $(ls -A /tmp | xargs)"
     echo "$case: passed"
     exit 0
 fi
 
 case $case in
+install)
+    # The install's blocks from an empty state, whose files lie as installed, and those of the schema as the DMTF
+    # ships them: root's, of mode 0644. The first two of SFCB and then of OpenPegasus, each in a shell of its own.
+    overlay=$standin/share
+    mkdir -p "$overlay/upper" "$overlay/work"
+    mount -t overlay overlay -o "lowerdir=/usr/share,upperdir=$overlay/upper,workdir=$overlay/work" /usr/share || {
+        echo "SKIPPED: no overlay of /usr/share can be made here" >&2
+        exit 77
+    }
+    export DMTF=$standin/DMTF
+    mkdir -p /usr/share/tvq/schema /usr/share/tvq/registration/{sfcb,pegasus} /usr/local/etc/sfcb "$DMTF"
+    touch /usr/share/tvq/schema/{baseserver,velora,velora-indications,velora-views}.mof
+    touch /usr/share/tvq/registration/sfcb/tvq{baseserver,velora}.reg \
+        /usr/share/tvq/registration/pegasus/tvq{baseserver,velora}-registration.mof \
+        "$DMTF"/cim_schema_2.41.0.mof "$DMTF"/CIM_Core.mof
+    echo 'providerDirs: /usr/local/lib/cmpi' >/usr/local/etc/sfcb/sfcb.cfg
+    chmod -R u=rwX,go=rX /usr/share/tvq /usr/local/etc/sfcb "$DMTF"
+    sfcb_install=$(raw "$sfcb" 1)$'\n'$(raw "$sfcb" 2)
+    pegasus_install=$(raw "$pegasus" 1)$'\n'$(raw "$pegasus" 2)
+    cd "$standin"
+    bash -c "$sfcb_install"
+    bash -c "$sfcb_stop_line"
+    bash -c "$pegasus_install"
+    for command in sfcbstage sfcbrepos sfcbd cimserver cimconfig cimmof; do
+        grep -q "^$command " "$standin/runs" || fail "$command did not run"
+    done
+    loose=$(find /usr/local/etc/sfcb "$DMTF" "$TMPDIR" -perm /022 ! -type l)
+    [[ -z $loose ]] || fail "the blocks left what others may write: $(echo $loose)"
+    ;;
 hanging-calls | hanging-calls-openpegasus)
     # A call that never answers, whether SIGTERM ends it or not, ends with a line that names it, and the rounds go on.
     loop=1 answer=' PerformWork: 0$'
@@ -379,8 +440,7 @@ restart-twice)
     ;;
 file-modes)
     # Under the umask 000 the lines make the logs and the pid file writable by root alone, whether they are new or
-    # there before with another mode, and leave the object manager the shell's umask.
-    umask 000
+    # there before with another mode.
     files=(/var/log/tvq-providers.log /var/log/tvq-work.log /run/tvq-work.pid)
     nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     "${nobody[@]}" true 2>/dev/null || nobody=()
@@ -395,8 +455,7 @@ file-modes)
                 fail "$1: user nobody wrote into $file"
             fi
         done
-        [[ $(cat "$standin/$2.umask") == 0000 ]] ||
-            fail "$1: the object manager runs under the umask $(cat "$standin/$2.umask"), not the shell's 0000"
+        grep -q "^$2 " "$standin/runs" || fail "$1: $2 did not run"
     }
     for server in sfcbd cimserver; do
         rm -f "${files[@]}"
@@ -422,7 +481,7 @@ file-modes)
         if [[ $server == sfcbd ]]; then
             bash -c "$sfcb_stop_line"
         else
-            cimserver -s
+            kill "$(cat "$standin/cimserver.pid")"
         fi
     done
     ;;
@@ -437,7 +496,7 @@ copies)
             fail "$name is not the lines that it repeats:"$'\n'"$(diff <(echo "$parts") <(echo "$text") || true)"
     }
     expect_made_of "SFCB's restart block" "$(raw "$restart" 1)" \
-        "$(raw "$work" 3)" "$(raw "$sfcb" 4)" "$(raw "$sfcb" 2 | sed 1d)" "$(raw "$work" 1)"
+        "$(raw "$work" 3)" "$(raw "$sfcb" 4)" "$(raw "$sfcb" 2 | without_config)" "$(raw "$work" 1)"
     expect_made_of "OpenPegasus's restart block" "$(raw "$restart" 2)" \
         "$(raw "$work" 3)" "$(raw "$pegasus" 3)" "$(raw "$work" 2)"
     ;;
