@@ -201,6 +201,13 @@ expect_one_loop() {
         fail "$1: the pid file names \"$named\", which is no process of the loop, of group $groups"
 }
 
+# stop_loop WHEN: the stop line where it stops the loop, or finds none: it prints nothing and exits 0.
+stop_loop() {
+    local output status=0
+    output=$(bash -c "$stop_line" 2>&1) || status=$?
+    [[ -z $output && $status == 0 ]] || fail "$1: the stop exited $status and printed: $output"
+}
+
 expect_no_loop() {
     local groups
     groups=$(loop_groups)
@@ -322,13 +329,13 @@ hanging-calls | hanging-calls-openpegasus)
         until_within 20 no_answer BaseServer || fail "$hang: no line names the base server's call that got no answer"
         rm "$standin/hang"
         until_within 20 answered || fail "$hang: the rounds did not go on after a call that got no answer"
-        bash -c "$stop_line"
+        stop_loop "$hang"
         expect_no_loop "$hang: after the stop"
         # The stop ends a call in flight with the loop, long before the call's own limit would.
         echo "$hang" >"$standin/hang"
         bash -c "$(call_limit=60 block "$work" $loop)"
         until_within 20 pgrep -f '^sleep 1000' >/dev/null || fail "$hang: no call hung"
-        bash -c "$stop_line"
+        stop_loop "$hang: during a call"
         until_within 5 no_call || fail "$hang: the stop left processes of the call in flight: $(calls_left | xargs)"
         expect_no_loop "$hang: after the stop during a call"
         rm "$standin/hang"
@@ -392,36 +399,42 @@ stale-pid-file)
     # A pid file that outlived its loop, as after a reboot, names a process that is now another's.
     start_others
     echo "$others" >/run/tvq-work.pid
-    bash -c "$stop_line"
+    stop_loop "a stale pid file"
     others_up || fail "the stop signalled process group $others, which no loop holds"
     expect_no_loop "the stop with a stale pid file"
     echo "$others" >/run/tvq-work.pid
     bash -c "$loop_line"
     expect_one_loop "the start with a stale pid file"
-    bash -c "$stop_line"
+    stop_loop "after a start with a stale pid file"
     expect_no_loop "the stop after it"
     others_up || fail "the loop's start or stop signalled process group $others"
     ;;
 wrong-pid-file)
     # While the loop runs, a pid file that names anything but the loop, whoever wrote it, makes the stop signal
-    # nothing, and say so.
+    # nothing, and say so alone, and fail. Such as a process that has ended, as the loop's own after a kill -9 while
+    # its call or its sleep, which hold the file, run on.
     start_others
     sleep 1002 &
     beside=$! # in this script's process group, which a kill of group 0 or of every process reaches
+    true &
+    ended=$!
+    wait "$ended"
     bash -c "$loop_line"
     loop=$(loop_groups)
     named=$(cat /run/tvq-work.pid)
-    for wrong in 1 0 garbage '' "$others" "$beside"; do
+    for wrong in 1 0 garbage '' "$others" "$beside" "$ended"; do
         printf '%s\n' "$wrong" >/run/tvq-work.pid
-        output=$(bash -c "$stop_line" 2>&1) || true
+        status=0
+        output=$(bash -c "$stop_line" 2>&1) || status=$?
         [[ -n $loop && $(loop_groups) == "$loop" ]] || fail "the stop with a pid file of \"$wrong\" ended the loop"
         others_up && kill -0 "$beside" ||
             fail "the stop with a pid file of \"$wrong\" signalled processes not the loop's"
         [[ -e /run/tvq-work.pid ]] || fail "the stop with a pid file of \"$wrong\" removed the file of a loop that runs"
-        [[ $output == *'not stopped'* ]] || fail "the stop with a pid file of \"$wrong\" did not say so: $output"
+        [[ $output == "not stopped: /run/tvq-work.pid names no process of the loop" && $status != 0 ]] ||
+            fail "the stop with a pid file of \"$wrong\" exited $status and printed: $output"
     done
     printf '%s\n' "$named" >/run/tvq-work.pid
-    bash -c "$stop_line"
+    stop_loop "the pid file as the loop wrote it"
     expect_no_loop "the stop with the pid file as the loop wrote it"
     others_up && kill -0 "$beside" || fail "the stop signalled processes not the loop's"
     ;;
@@ -476,7 +489,7 @@ file-modes)
         fi
         expect_root_only "the restart block of $server, with the files there before, of mode 666" $server
         expect_one_loop "the restart block of $server"
-        bash -c "$stop_line"
+        stop_loop "the stop after the restart block of $server"
         expect_no_loop "the stop"
         if [[ $server == sfcbd ]]; then
             bash -c "$sfcb_stop_line"
