@@ -146,6 +146,10 @@ raw() {
 block() {
     local text
     text=$(raw "$@")
+    shorten "$text"
+}
+shorten() {
+    local text=$1
     text=${text//sleep 15/sleep 3}
     text=${text//sleep 30/sleep 1}
     text=${text//timeout 30 /timeout 5 }
@@ -154,7 +158,6 @@ block() {
     text=${text// 60 cimcli / ${call_limit-2} cimcli }
     printf '%s\n' "$text"
 }
-
 
 # The README's sections that hold the blocks, by heading.
 sfcb=SFCB pegasus=OpenPegasus work="The work loop" restart=Restart
@@ -168,7 +171,9 @@ sfcb_stop_line=$(block "$sfcb" 4)
 pegasus_start=$(block "$pegasus" 3)
 sfcb_restart=$(block "$restart" 1)
 pegasus_restart=$(block "$restart" 2)
+lost_loops_stop=$(block "$work" 4)
 [[ $loop_line == *wbemcli* && $pegasus_loop == *cimcli* && $stop_line == *tvq-work.pid* &&
+    $lost_loops_stop == *pgrep*TVQ_AutoStart* &&
     $sfcb_start == *'setsid sfcbd'* && $sfcb_stop_line == *sfcbd* && $pegasus_start == *'cimserver daemon=false'* &&
     $sfcb_restart == *sfcbd* && $pegasus_restart == *cimserver* ]] ||
     fail "the README's blocks are not where this test looks for them"
@@ -176,10 +181,31 @@ pegasus_restart=$(block "$restart" 2)
 # The process groups of the loops that run: those of the shells whose command is a loop's.
 loop_groups() {
     local pid
-    for pid in $(pgrep -f 'TVQ_AutoStart' || true); do
+    for pid in $(pgrep --ns $$ --nslist pid -f 'TVQ_AutoStart' || true); do
         [[ $(cat "/proc/$pid/comm" 2>/dev/null) != sh ]] || ps -o pgid= -p "$pid" || true
     done | tr -d ' ' | sort -u
 }
+
+# The loop of the README's lines before its loops ended without their file, under SFCB.
+earlier_loop=$(shorten "$(cat <<'EOF'
+(umask 077 && touch /var/log/tvq-work.log /run/tvq-work.pid) && chmod 600 /var/log/tvq-work.log /run/tvq-work.pid
+{ flock -n /run/tvq-work.pid setsid sh -c 'call() {
+    timeout --foreground -k 5 60 wbemcli cm "http://localhost:5988/root/qxr:TVQ_AutoStart$1.ProviderName=\"TVQ$1\"" PerformWork
+    case $? in 124|137) echo "TVQ_AutoStart$1 PerformWork: no answer in 60 s";; esac
+}
+loop() {
+    sleep 15
+    while true; do
+        date -u +%FT%TZ
+        call Velora
+        call BaseServer
+        sleep 30
+    done
+}
+loop & echo $! >/run/tvq-work.pid' || echo "$(date -u +%FT%TZ) not started: the loop of process $(cat /run/tvq-work.pid) runs"
+} </dev/null >>/var/log/tvq-work.log 2>&1
+EOF
+)")
 
 # until_within SECONDS COMMAND...: waits until COMMAND succeeds; fails after SECONDS.
 until_within() {
@@ -207,6 +233,8 @@ stop_loop() {
     output=$(bash -c "$stop_line" 2>&1) || status=$?
     [[ -z $output && $status == 0 ]] || fail "$1: the stop exited $status and printed: $output"
 }
+
+expect_no_loop_quietly() { [[ -z $(loop_groups) && ! -e /run/tvq-work.pid ]]; }
 
 expect_no_loop() {
     local groups
@@ -437,6 +465,50 @@ wrong-pid-file)
     stop_loop "the pid file as the loop wrote it"
     expect_no_loop "the stop with the pid file as the loop wrote it"
     others_up && kill -0 "$beside" || fail "the stop signalled processes not the loop's"
+    ;;
+lost-pid-file)
+    # However the loop's file is lost, a start after it leaves one loop, as the first ends at its next round; and a
+    # loss alone ends the loop.
+    loop_count() { loop_groups | wc -l; }
+    one_loop() { (($(loop_count) == 1)); }
+    for lose in 'rm /run/tvq-work.pid' 'echo 1 >/run/other && mv /run/other /run/tvq-work.pid' \
+        'mv /run/tvq-work.pid /run/other'; do
+        bash -c "$loop_line"
+        eval "$lose"
+        bash -c "$loop_line"
+        until_within 10 one_loop || fail "$lose: $(loop_count) loops run, 10 s after a start again"
+        expect_one_loop "$lose, and a start again"
+        grep -q '^[0-9T:-]*Z ended: /run/tvq-work.pid is no longer the file that this loop holds$' \
+            /var/log/tvq-work.log || fail "$lose: the loop that lost its file did not say so in its log"
+        stop_loop "$lose, after a start again"
+        expect_no_loop "$lose, after a start again and a stop"
+        rm -f /run/other /var/log/tvq-work.log
+    done
+    bash -c "$loop_line"
+    rm /run/tvq-work.pid
+    until_within 10 expect_no_loop_quietly || fail "a loop runs 10 s after its file was removed"
+    # A loop of earlier lines runs on without its file, and the README's command ends its group alone: not the loop
+    # that holds the file, nor one of a container, nor others.
+    bash -c "$earlier_loop"
+    earlier=$(loop_groups)
+    rm /run/tvq-work.pid
+    bash -c "$loop_line"
+    # The container's shell names the loop's calls in its command line, which its unshare does not. It is not the
+    # container's first process, which takes no signal that it has no handler for.
+    echo 'while :; do sleep 1; done # TVQ_AutoStart$1 PerformWork: no answer' >"$standin/container-loop"
+    setsid unshare --pid --fork bash -c 'sh -c "$(<"$1")" & wait' sh "$standin/container-loop" &
+    container_sh() { pgrep -P "$(pgrep -P $! -x bash)" -x sh; }
+    until_within 10 container_sh >/dev/null || fail "the container's loop did not start"
+    container=$(container_sh)
+    start_others
+    output=$(bash -c "$lost_loops_stop" 2>&1) || fail "the stop of lost loops exited $?: $output"
+    [[ -z $output ]] || fail "the stop of lost loops printed: $output"
+    earlier_gone() { ! pgrep -g "$earlier" >/dev/null; }
+    until_within 5 earlier_gone || fail "the stop of lost loops left the loop without its file: $(pgrep -g "$earlier")"
+    expect_one_loop "the stop of lost loops"
+    # A process that has ended but is not yet waited for, a zombie, has ended.
+    others_up && [[ $(ps -o stat= -p "$container") == [^Z]* ]] ||
+        fail "the stop of lost loops signalled processes not a lost loop's"
     ;;
 restart-twice)
     bash -c "$sfcb_start"
