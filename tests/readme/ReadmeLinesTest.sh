@@ -9,7 +9,7 @@
 #   CASE  install | hanging-calls | hanging-calls-openpegasus | sfcb-stop | start-twice | stale-pid-file |
 #         wrong-pid-file | restart-twice | file-modes | copies | host-untouched
 #         host-untouched starts this script from a stand-in for the host, a PID namespace whose first process runs an
-#         sfcbd beside it, and checks that this sfcbd outlives the lines that the script runs from there.
+#         sfcbd and a loop beside it, and checks that they outlive the lines that the script runs from there.
 # Exits 77 (skipped) where no namespace can be made.
 set -euo pipefail
 
@@ -24,11 +24,15 @@ if ((BASHPID != 1)) && [[ -z ${TVQ_CASE_SESSION-} ]]; then
         decoy=$(mktemp -d)
         trap 'rm -rf "$decoy"' EXIT
         cp "$(command -v sleep)" "$decoy/sfcbd"
+        echo 'while :; do sleep 1; done # TVQ_AutoStart$1 PerformWork: no answer' >"$decoy/loop"
         unshare "${namespace[@]}" env TVQ_HOST_STANDIN=1 "$BASH" -c '
             "$1/sfcbd" 1000 &
+            sfcbd=$!
+            sh -c "$(<"$1/loop")" &
             status=0
             "$BASH" "$2" "$3" host-untouched || status=$?
-            kill -0 $! 2>/dev/null || { echo "FAILED: the lines ended the sfcbd of the host" >&2 && exit 1; }
+            kill -0 $sfcbd 2>/dev/null || { echo "FAILED: the lines ended the sfcbd of the host" >&2 && exit 1; }
+            kill -0 $! 2>/dev/null || { echo "FAILED: the lines ended the loop of the host" >&2 && exit 1; }
             exit "$status"' sh "$decoy" "$0" "$1"
         exit 0
     fi
@@ -542,8 +546,11 @@ file-modes)
         done
         grep -q "^$2 " "$standin/runs" || fail "$1: $2 did not run"
     }
-    for server in sfcbd cimserver; do
+    # Each copy of the lines runs with the files new, and with them there before, of mode 666.
+    for run in "sfcbd new" "sfcbd 666" "cimserver new" "cimserver 666"; do
+        read -r server before <<<"$run"
         rm -f "${files[@]}"
+        [[ $before == new ]] || { touch "${files[@]}" && chmod 666 "${files[@]}"; }
         if [[ $server == sfcbd ]]; then
             bash -c "$sfcb_start"
             bash -c "$loop_line"
@@ -551,7 +558,7 @@ file-modes)
             bash -c "$pegasus_start" >/dev/null
             bash -c "$pegasus_loop"
         fi
-        expect_root_only "the start lines of $server" $server
+        expect_root_only "the start lines of $server, with the files $before" $server
         expect_one_loop "the start lines of $server"
         chmod 666 "${files[@]}"
         if [[ $server == sfcbd ]]; then
@@ -587,7 +594,8 @@ copies)
     ;;
 host-untouched)
     # Run from the stand-in for the host (above): SFCB's stop lines, given where no SFCB of this namespace runs, and
-    # then where one does, end only this namespace's.
+    # then where one does, end only this namespace's; and the stop of lost loops ends none of the host's.
+    bash -c "$lost_loops_stop"
     bash -c "$sfcb_stop_line"
     start_sfcb
     bash -c "$sfcb_stop_line"
