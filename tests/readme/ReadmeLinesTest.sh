@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs the README's own lines for the work loop and for stopping and restarting the object managers, as printed but
-# with their waits shortened, against stand-ins for sfcbd, wbemcli, cimserver and cimcli, in a session of its own in a
-# PID namespace of its own with mounts of its own: the lines signal processes by name and by group, and there they can
-# reach none of the host's, nor the namespace's first process, which gives the verdict. /run and /var/log are empty
-# there, and only root may write in them, so the lines' own paths are used as printed.
+# Runs the README's own lines for the install, the work loop and stopping and restarting the object managers, as
+# printed but with their waits shortened, against stand-ins for the object managers' commands, from a shell whose umask
+# is 000, in a session of its own in a PID namespace of its own with mounts of its own: the lines signal processes by
+# name and by group, and there they can reach none of the host's, nor the namespace's first process, which gives the
+# verdict. /run, /var/log, /tmp and SFCB's prefix /usr/local are empty there, and only root may write in them, so the
+# lines' own paths are used as printed.
 #
 # usage: ReadmeLinesTest.sh README CASE
 #   CASE  install | hanging-calls | hanging-calls-openpegasus | sfcb-stop | start-twice | stale-pid-file |
