@@ -272,10 +272,10 @@ sfcb_mains() {
     done
 }
 
+sfcb_up() { (($(sfcbds -c) == 4)); }
 start_sfcb() {
     bash -c "$sfcb_start"
-    all_up() { (($(sfcbds -c) == 4)); }
-    until_within 10 all_up || fail "the stand-in sfcbd did not start"
+    until_within 10 sfcb_up || fail "the stand-in sfcbd did not start"
 }
 
 # What is left of the loop's calls: the hanging client, its `timeout`, and any process with the loop's lock file open.
@@ -337,6 +337,7 @@ install)
     pegasus_install=$(raw "$pegasus" 1)$'\n'$(raw "$pegasus" 2)
     cd "$standin"
     bash -c "$sfcb_install"
+    until_within 10 sfcb_up || fail "SFCB's blocks did not start it"
     bash -c "$sfcb_stop_line"
     bash -c "$pegasus_install"
     for command in sfcbstage sfcbrepos sfcbd cimserver cimconfig cimmof; do
