@@ -66,6 +66,7 @@ if ((BASHPID == 1)); then
     mount -t tmpfs -o mode=755 tmpfs /var/log
     mount -t tmpfs -o mode=1777 tmpfs /tmp
     mount -t tmpfs -o mode=755 tmpfs /usr/local # SFCB's prefix
+    mount -t tmpfs -o mode=755 tmpfs /srv       # where the host description goes
 fi
 
 # SFCB's first process, and helpers that ignore SIGTERM and SIGHUP, as the real ones do once the first has gone.
@@ -137,12 +138,13 @@ chmod +x "$standin"/bin/*
 
 # raw SECTION N: the Nth code block under the README's heading "### SECTION", as printed.
 raw() {
-    local text
-    text=$(awk -v section="### $1" -v n="$2" '
+    local text heading=$1
+    [[ $heading == '#'* ]] || heading="### $heading"
+    text=$(awk -v section="$heading" -v n="$2" '
         /^#/ { inside = ($0 == section) }
         inside && /^```/ { if (fenced) { fenced = 0; if (++seen == n) exit } else fenced = 1; next }
         inside && fenced && seen == n - 1 { print }' "$readme")
-    [[ -n $text ]] || fail "no code block $2 under \"### $1\""
+    [[ -n $text ]] || fail "no code block $2 under \"$heading\""
     printf '%s\n' "$text"
 }
 
@@ -326,13 +328,21 @@ install)
         exit 77
     }
     export DMTF=$standin/DMTF
-    mkdir -p /usr/share/tvq/schema /usr/share/tvq/registration/{sfcb,pegasus} /usr/local/etc/sfcb "$DMTF"
+    mkdir -p /usr/share/tvq/schema /usr/share/tvq/registration/{sfcb,pegasus} /usr/share/tvq/examples \
+        /usr/local/etc/sfcb "$DMTF"
     touch /usr/share/tvq/schema/{baseserver,velora,velora-indications,velora-views}.mof
     touch /usr/share/tvq/registration/sfcb/tvq{baseserver,velora}.reg \
         /usr/share/tvq/registration/pegasus/tvq{baseserver,velora}-registration.mof \
         "$DMTF"/cim_schema_2.41.0.mof "$DMTF"/CIM_Core.mof
     echo 'providerDirs: /usr/local/lib/cmpi' >/usr/local/etc/sfcb/sfcb.cfg
     chmod -R u=rwX,go=rX /usr/share/tvq /usr/local/etc/sfcb "$DMTF"
+    # The host description's block, whose sudo and broker do nothing of their own.
+    printf '#!/bin/sh\nexec "$@"\n' >"$standin/bin/sudo"
+    printf '#!/bin/sh\nexit 0\n' >"$standin/bin/tvq-broker"
+    chmod 755 "$standin/bin/sudo" "$standin/bin/tvq-broker"
+    touch /usr/share/tvq/examples/storage.json
+    bash -c "$(raw "## Installing" 2)"
+    [[ -f /srv/tvq/etc/cim/host.json ]] || fail "the host description's block laid no host.json"
     sfcb_install=$(raw "$sfcb" 1)$'\n'$(raw "$sfcb" 2)
     pegasus_install=$(raw "$pegasus" 1)$'\n'$(raw "$pegasus" 2)
     cd "$standin"
@@ -343,7 +353,7 @@ install)
     for command in sfcbstage sfcbrepos sfcbd cimserver cimconfig cimmof; do
         grep -q "^$command " "$standin/runs" || fail "$command did not run"
     done
-    loose=$(find /usr/local/etc/sfcb "$DMTF" "$TMPDIR" -perm /022 ! -type l)
+    loose=$(find /srv/tvq /usr/local/etc/sfcb "$DMTF" "$TMPDIR" -perm /022 ! -type l)
     [[ -z $loose ]] || fail "the blocks left what others may write: $(echo $loose)"
     ;;
 hanging-calls | hanging-calls-openpegasus)
