@@ -21,6 +21,22 @@ struct ProcessStart {
     bool operator==(const ProcessStart&) const = default;
 };
 
+/// The name of the library that holds this code, without "lib" and ".so": its location, as the registration gives it.
+/// Each provider library has its own copy of this code, and so its own files.
+std::string libraryName();
+
+/// The id of this boot, or nothing where /proc does not tell it.
+std::optional<std::string> thisBoot();
+
+/// The directory of the providers' notes, under `TVQ_ROOT`.
+constexpr const char* kNoteDirectory = "/var/run/tvq";
+
+/// A process of the provider's that died with indications on, and which this one takes the place of.
+struct Predecessor {
+    pid_t pid;
+    bool takenOver;  // its indications, which are so on again in this process
+};
+
 /// The note that a provider process keeps while its indications are on, in $TVQ_ROOT/var/run/tvq/ under the name of its
 /// library: this process, its parent (the object manager's process that started it), its process group and the boot.
 ///
@@ -46,22 +62,6 @@ struct ProcessStart {
 ///
 /// A failure to read, write or remove the file is logged, once until the file is written or removed, and never thrown.
 /// Not for concurrent use: its owner orders the calls.
-/// The name of the library that holds this code, without "lib" and ".so": its location, as the registration gives it.
-/// Each provider library has its own copy of this code, and so its own files.
-std::string libraryName();
-
-/// The id of this boot, or nothing where /proc does not tell it.
-std::optional<std::string> thisBoot();
-
-/// The directory of the providers' notes, under `TVQ_ROOT`.
-constexpr const char* kNoteDirectory = "/var/run/tvq";
-
-/// A process of the provider's that died with indications on, and which this one takes the place of.
-struct Predecessor {
-    pid_t pid;
-    bool takenOver;  // its indications, which are so on again in this process
-};
-
 class IndicationRecord {
 public:
     explicit IndicationRecord(Logger logger);
