@@ -456,20 +456,23 @@ stale-pid-file)
 wrong-pid-file)
     # While the loop runs, a pid file that names anything but the loop, whoever wrote it, makes the stop signal
     # nothing, and say so alone, and fail. Such as a process that has ended, as the loop's own after a kill -9 while
-    # its call or its sleep, which hold the file, run on.
+    # its call or its sleep, which hold the file, run on; or a process whose descriptors the stop may not read, as the
+    # first process of some hosts hides its own from root: here one of another user, read without CAP_SYS_PTRACE.
     start_others
     sleep 1002 &
     beside=$! # in this script's process group, which a kill of group 0 or of every process reaches
     true &
     ended=$!
     wait "$ended"
+    setpriv --reuid=65534 --regid=65534 --clear-groups sleep 1003 &
+    hidden=$!
     bash -c "$loop_line"
     loop=$(loop_groups)
     named=$(cat /run/tvq-work.pid)
-    for wrong in 1 0 garbage '' "$others" "$beside" "$ended"; do
+    for wrong in 1 0 garbage '' "$others" "$beside" "$ended" "$hidden"; do
         printf '%s\n' "$wrong" >/run/tvq-work.pid
         status=0
-        output=$(bash -c "$stop_line" 2>&1) || status=$?
+        output=$(setpriv --bounding-set=-sys_ptrace bash -c "$stop_line" 2>&1) || status=$?
         [[ -n $loop && $(loop_groups) == "$loop" ]] || fail "the stop with a pid file of \"$wrong\" ended the loop"
         others_up && kill -0 "$beside" ||
             fail "the stop with a pid file of \"$wrong\" signalled processes not the loop's"
@@ -481,6 +484,7 @@ wrong-pid-file)
     stop_loop "the pid file as the loop wrote it"
     expect_no_loop "the stop with the pid file as the loop wrote it"
     others_up && kill -0 "$beside" || fail "the stop signalled processes not the loop's"
+    kill "$hidden"
     ;;
 lost-pid-file)
     # However the loop's file is lost, a start after it leaves one loop, as the first ends at its next round; and a
