@@ -107,7 +107,7 @@ public:
         std::string caller;
         std::string callee;
     };
-    /// The up-calls that reached another provider since the last take, in their order.
+    /// The up-calls that reached another provider since the last take, in their order: the last 1,024 of them.
     std::vector<UpCall> takeUpCalls();
 
     /// Offers every interface in use an unload for being idle, and gives the answers.

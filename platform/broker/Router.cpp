@@ -15,6 +15,8 @@ namespace {
 using namespace CmpiCpp;
 namespace fs = std::filesystem;
 
+constexpr std::size_t kMostUpCallsKept = 1024;  // in a session that never takes them, the oldest go
+
 fs::path besideProgram(const fs::path& relative) {
     return (fs::read_symlink("/proc/self/exe").parent_path() / relative).lexically_normal();
 }
@@ -113,6 +115,9 @@ template <class MI, class Operation>
 void Router::callProvider(const RegisteredClass& served, Operation operation) {
     if (const auto* caller = Call::current()) {
         const std::lock_guard lock(_upCallMutex);
+        if (_upCalls.size() == kMostUpCallsKept) {
+            _upCalls.erase(_upCalls.begin());
+        }
         _upCalls.push_back({std::string(caller->provider()), served.provider});
     }
     const Call call(served.provider, _peakObjectCount);

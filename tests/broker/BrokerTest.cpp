@@ -265,6 +265,12 @@ TEST_F(BrokerTest, TellsTheUpCallsThatReachAnotherProvider) {
     instances("Disk");
     EXPECT_THAT(upCalls(), ElementsAre("Probe to Other", "Probe to Other", "Probe to Other"));
     EXPECT_THAT(upCalls(), IsEmpty()) << "taken twice";
+
+    // A session that never takes them keeps the last 1,024: three for each request, so the first request's go.
+    for (int request = 0; request < 342; ++request) {
+        instances("Disk");
+    }
+    EXPECT_EQ(broker().takeUpCalls().size(), 1024U) << "the up-calls that nobody takes are kept without bound";
 }
 
 TEST_F(BrokerTest, AsksForAnInterfacePerClassAndCleansUpPerKind) {
