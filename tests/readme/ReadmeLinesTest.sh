@@ -40,7 +40,7 @@ if ((BASHPID != 1)) && [[ -z ${TVQ_CASE_SESSION-} ]]; then
     exec unshare "${namespace[@]}" "$BASH" "$0" "$@"
 fi
 
-case=$2 readme=/run/standin/README.md # a copy, which the mounts below do not hide
+case=$2 readme=/run/standin/README.md script=/run/standin/ReadmeLinesTest.sh # copies, which the mounts do not hide
 standin=/run/standin
 # No command of an object manager is found but the stand-ins, and no file that the lines make lands in /tmp unseen.
 export STANDIN=$standin PATH=$standin/bin:/usr/sbin:/usr/bin:/sbin:/bin TMPDIR=$standin/tmp
@@ -63,6 +63,7 @@ if ((BASHPID == 1)); then
     mount -t tmpfs -o mode=755 tmpfs /run
     mkdir -p "$standin/bin" "$TMPDIR"
     cp "$1" "$readme"
+    cp "$0" "$script"
     mount -t tmpfs -o mode=755 tmpfs /var/log
     mount -t tmpfs -o mode=1777 tmpfs /tmp
     mount -t tmpfs -o mode=755 tmpfs /usr/local # SFCB's prefix
@@ -300,7 +301,7 @@ others_up() { [[ $(pgrep -c -g "$others") == 2 ]]; }
 if ((BASHPID == 1)); then
     umask 000
     status=0
-    TVQ_CASE_SESSION=1 setsid "$BASH" "$0" "$@" || status=$?
+    TVQ_CASE_SESSION=1 setsid "$BASH" "$script" "$@" || status=$?
     ((status != 77)) || exit 77
     if ((status != 0)) && [[ ! -e $standin/verdict ]]; then
         ((status <= 128)) || fail "the case's lines ended it by signal $((status - 128)), with no verdict"
