@@ -337,13 +337,15 @@ install)
         "$DMTF"/cim_schema_2.41.0.mof "$DMTF"/CIM_Core.mof
     echo 'providerDirs: /usr/local/lib/cmpi' >/usr/local/etc/sfcb/sfcb.cfg
     chmod -R u=rwX,go=rX /usr/share/tvq /usr/local/etc/sfcb "$DMTF"
-    # The host description's block, whose sudo and broker do nothing of their own.
-    printf '#!/bin/sh\nexec "$@"\n' >"$standin/bin/sudo"
+    # The host description's block, pasted: its sudo takes what is pasted after it, as Debian's does, and then runs
+    # the command; its broker does nothing.
+    printf '#!/bin/sh\ncat >/dev/null\nexec "$@"\n' >"$standin/bin/sudo"
     printf '#!/bin/sh\nexit 0\n' >"$standin/bin/tvq-broker"
     chmod 755 "$standin/bin/sudo" "$standin/bin/tvq-broker"
     touch /usr/share/tvq/examples/storage.json
-    bash -c "$(raw "## Installing" 2)"
-    [[ -f /srv/tvq/etc/cim/host.json ]] || fail "the host description's block laid no host.json"
+    raw "## Installing" 2 | bash
+    [[ -f /srv/tvq/etc/cim/host.json ]] ||
+        fail "the host description's block, pasted, laid no host.json: a line after a sudo was taken by it"
     sfcb_install=$(raw "$sfcb" 1)$'\n'$(raw "$sfcb" 2)
     pegasus_install=$(raw "$pegasus" 1)$'\n'$(raw "$pegasus" 2)
     cd "$standin"
