@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -139,6 +140,9 @@ TEST_F(BothProviders, TheStatusOfAnotherProcessIsShownAsItsBootAndProcessTell) {
          true, false},
         {"one that ended, and started after this one", statusFileOf(ended), postedBy(ended, self + 1, true), true,
          true},
+        // The clock ticks tell no order of two processes started in one, and this one runs: the other has gone.
+        {"one that ended, and started in the same clock tick", statusFileOf(ended), postedBy(ended, self, true), true,
+         false},
         {"a process that had this one's pid", kStatusFile, postedBy(getpid(), self - 1, true), true, false},
         {"another boot", statusFileOf(getppid()), postedBy(getppid(), startOf(getppid()), true, kAnotherBoot), false,
          false},
@@ -207,6 +211,50 @@ TEST_F(BothProviders, AReleasedStorageProviderRemovesOnlyWhatItWrote) {
     only("TVQ_VXArraySystem");
     restart();
     EXPECT_EQ(host.read(kStatusFile), before);
+}
+
+/// Of two processes that run and post statuses that rank alike, as two numbers that the base server does not know
+/// both rank as unknown, one is shown whichever process posted it and whatever the order of their files.
+TEST_F(BothProviders, OfTwoStatusesThatRankAlikeOneIsShownWhateverTheirOrder) {
+    const auto posted = [&](pid_t pid, int status) {
+        host.write(statusFileOf(pid), Json{{"boot", thisBoot()},
+                                           {"process", {{"pid", pid}, {"started", startOf(pid)}}},
+                                           {"posted", 1},
+                                           {"statuses", {{"TVQ_VXStorageSpecificCollection", status}}}}
+                                          .dump());
+    };
+    for (const auto& [mine, parents] : {std::pair{0, 100}, std::pair{100, 0}}) {
+        posted(getpid(), mine);
+        posted(getppid(), parents);
+        EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties({{"OperationalStatus", Json::array({0, 100})}}))
+            << "of two statuses that rank alike, the one shown depends on the order of the files";
+    }
+}
+
+/// A name of another kind in the directory, such as an operator's copy of a status file, is not a status file.
+TEST_F(BothProviders, AFileOfAnotherNameIsNoStatusFile) {
+    host.write(concat(kStatusDirectory, "/tvqvelora-status.copy.json"), postedBy(getppid(), startOf(getppid()), true));
+    LogCapture log;
+    EXPECT_THAT(only("TVQ_ComputerSystem"), HasProperties({{"OperationalStatus", Json::array({2})}}))
+        << "read a file whose name names no process";
+    EXPECT_THAT(log.take(), IsEmpty());
+}
+
+/// A process forked from the poster, as an object manager may fork one of its processes, releases the provider
+/// without removing the poster's file: the file is the poster's, and its name is not the child's.
+TEST_F(BothProviders, AForkedProcessThatReleasesTheProviderLeavesThePostersFile) {
+    work();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);  // a release that hangs in the child fails the test, and does not hang it
+        restart();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's release failed";
+    EXPECT_TRUE(std::filesystem::exists(host.path(kStatusFile))) << "a forked process removed the poster's file";
 }
 
 /// Where others may write in the directory, nothing there is read or written; each state lasts two rounds, and logs
